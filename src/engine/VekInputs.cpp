@@ -82,6 +82,8 @@ TVek::TVek(const TVek& vek) {
   SetBuildingHeight(vek.GetBuildingHeight());
   SetWindZone(vek.GetWindZone());
   SetRegion(vek.GetRegion());
+  // A copy that switched the wind method would design with other wind loads.
+  SetW_International(vek.GetW_International());
   SetConservativeAssumptionDetached(vek.GetConservativeAssumptionDetached());
   SetConservativeAssumptionNotDetached(vek.GetConservativeAssumptionNotDetached());
   copyReal(vek.GetF_yk(), [&](double v) { SetF_yk(v); });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <QMainWindow>
@@ -181,6 +182,9 @@ class TMainForm : public QMainWindow {
   QWidget* CreateViewPage(const QString& tabName, const QString& imageName);
   void CreateRuntimeControls();
   void ConnectInputHandlers();
+  // Remembers which input controls the user changed since the panels were filled.
+  void TrackEditedInputs();
+  bool IsEdited(std::initializer_list<const QObject*> controls) const;
   void ConnectWindHandlers();
   void ConnectProjectCommands();
   // Writes the project under the name; throws when it cannot.
@@ -216,6 +220,10 @@ class TMainForm : public QMainWindow {
   void OnChangeNumValidationMinValueForM(QLineEdit* edit);
   void OnChangeNumValidationMinValueForTwoDP(QLineEdit* edit);
   void OnChangeTrackingNumValidation(QLineEdit* edit);
+  // Runs handler when the field is left or confirmed with a text (after normalise) other
+  // than the one it had when it took the focus.
+  void ConnectTypedEdit(QLineEdit* edit, std::function<void()> normalise,
+                        std::function<void()> handler);
   // Key filter, live check and select-on-first-click of a numeric edit field.
   void AttachNumericEdit(QLineEdit* edit, bool noFloatNumbers);
   // L_0 from the gap box (gap rules, step 3).
@@ -261,6 +269,10 @@ class TMainForm : public QMainWindow {
   // While the window fills the panels from a design case, its own writes into the
   // boxes raise no message boxes.
   bool FIsFillingPanels = false;
+  // Controls changed since the panels were last filled: only these are written back, so
+  // a stored value that a control cannot show (a grade between entries, a region its
+  // zone does not offer) is kept as it is.
+  std::unordered_set<const QObject*> FEditedInputs;
   QWidget* FSplashScreen = nullptr;
   QWidget* FInformationForm = nullptr;
   std::vector<std::function<void()>> FTranslationTargets;

@@ -26,6 +26,8 @@ inline constexpr int kUnitWidth = 40;
 inline constexpr int kRowSpacing = 6;
 // A combo box spans the symbol, field and unit columns.
 inline constexpr int kWideFieldWidth = kSymbolWidth + kFieldWidth + kUnitWidth + 2 * kRowSpacing;
+// The component name and position mark of the project group.
+inline constexpr int kNameFieldWidth = kWideFieldWidth + 56;
 inline constexpr int kIconSize = 20;
 
 // A panel whose children sit at fixed positions inside the size it asks for.

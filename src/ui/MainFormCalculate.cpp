@@ -71,6 +71,7 @@ void TMainForm::CalculateSelectedComponent() {
                                  QStringLiteral("CalcError: 1"));
     } else {
       vek.SetState(TVEKSignal::ASSIGN);
+      FIsChangeForSave = true;
     }
   } catch (const std::exception& error) {
     // The engine stops at its first error; the window goes on, as after any error report.
@@ -100,6 +101,7 @@ void TMainForm::OnClickShowResult() {
   try {
     vek.SetAssignedVek(chosen);
     vek.SetState(TVEKSignal::ASSIGN);
+    FIsChangeForSave = true;
   } catch (const std::exception& error) {
     MessageService().ShowError(QString::fromStdString(error.what()));
   }

@@ -31,14 +31,20 @@ void TMainForm::CommitComponentEdits() {
     FIsCommittingComponentEdits = false;
     return;
   }
-  component.SetPosition(position);
-  component.SetComponent(EditSelectedProjectComponent->text().toStdString());
+  const std::string name = EditSelectedProjectComponent->text().toStdString();
+  // A quantity that is not a whole number of at least 1 (empty, "-", 0, negative) is 1.
   bool isNumber = false;
-  const int quantity = EditSelectedProjectComponentQuantity->text().trimmed().toInt(&isNumber);
-  if (isNumber) {
-    component.SetQuantity(quantity);
+  int quantity = EditSelectedProjectComponentQuantity->text().trimmed().toInt(&isNumber);
+  if (!isNumber || quantity < 1) {
+    quantity = 1;
   }
-  // An empty or invalid quantity, or one below 1, leaves the stored one, shown again.
+  if (position != component.GetPosition() || name != component.GetComponent() ||
+      quantity != component.GetQuantity()) {
+    FIsChangeForSave = true;
+  }
+  component.SetPosition(position);
+  component.SetComponent(name);
+  component.SetQuantity(quantity);
   if (EditSelectedProjectComponentQuantity->text() != QString::number(component.GetQuantity())) {
     EditSelectedProjectComponentQuantity->setText(QString::number(component.GetQuantity()));
   }
@@ -58,6 +64,7 @@ void TMainForm::CommitComponentEdits() {
 void TMainForm::OnClickNewProjectComponent() {
   CommitComponentEdits();
   AddNewProjectComponent();
+  FIsChangeForSave = true;
 }
 
 void TMainForm::OnClickDeleteProjectComponent() {
@@ -72,6 +79,7 @@ void TMainForm::OnClickDeleteProjectComponent() {
   }
   delete LBoxVekProjectComponent->takeItem(index);
   FVekProject->RemoveVekComponent(index);
+  FIsChangeForSave = true;
   // The last entry is shown afresh, also when it now has the deleted one's index.
   FSelectedVekComponentIndex = -1;
   LBoxVekProjectComponent->setCurrentRow(LBoxVekProjectComponent->count() - 1);

@@ -197,6 +197,7 @@ TMainForm::TMainForm(TVEKSettingsStore& settings, QWidget* parent)
   // Creation handler.
   FIsLanguageChange = false;
   CreateRuntimeControls();
+  TrackEditedInputs();
   RegisterHints();
   TranslationToFormObjects();
   LblResult->setText(Text("LblResultNotCalculated"));
@@ -376,9 +377,10 @@ void TMainForm::CreateDrawArea() {
   grid->addWidget(EditDrawAreaProject, 0, 0);
   grid->addWidget(EditDrawAreaComponent, 0, 1);
   grid->addWidget(EditDrawAreaPosition, 0, 2);
-  for (int column = 0; column < 3; ++column) {
-    grid->setColumnStretch(column, 1);
-  }
+  // Component names run longest ("Unnamed construction member"), position marks shortest.
+  grid->setColumnStretch(0, 2);
+  grid->setColumnStretch(1, 3);
+  grid->setColumnStretch(2, 1);
   layout->addWidget(header);
 
   QWidget* tools = MakePanel(PanelDrawArea, QStringLiteral("PanelGraphicToolsMenu"));

@@ -1,15 +1,21 @@
 // Change handlers of the input controls: each writes one input of the selected design
 // case through its setter, after the EDIT signal and the result refresh.
 #include <algorithm>
+#include <functional>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 
 #include "core/StandardFnc.h"
 #include "language/Language.h"
+#include "ui/Expander.h"
 #include "ui/MainForm.h"
 #include "ui/MessageService.h"
 #include "ui/NumValidation.h"
@@ -30,7 +36,46 @@ constexpr double kMinWallGap = 200;
 constexpr double kWallEdgeDistances = 200;
 constexpr double kMinDelta_T = 0.1;
 
+// The text a field held when it took the focus; leaving it with the same text is no edit.
+constexpr const char* kTextAtFocusIn = "vekTextAtFocusIn";
+
+class TFocusTextRecorder : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        edit->setProperty(kTextAtFocusIn, edit->text());
+      }
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void TMainForm::ConnectTypedEdit(QLineEdit* edit, std::function<void()> normalise,
+                                 std::function<void()> handler) {
+  static TFocusTextRecorder* const recorder = new TFocusTextRecorder(qApp);
+  edit->installEventFilter(recorder);
+  connect(edit, &QLineEdit::editingFinished, this, [edit, normalise, handler] {
+    // Typed into since the program last set the text; the normalising below resets it.
+    const bool typed = edit->isModified();
+    if (normalise) {
+      normalise();
+    }
+    const QVariant before = edit->property(kTextAtFocusIn);
+    if (!typed || (before.isValid() && before.toString() == edit->text())) {
+      return;
+    }
+    // Enter and then leaving the field is one edit.
+    edit->setModified(false);
+    edit->setProperty(kTextAtFocusIn, edit->text());
+    handler();
+  });
+}
 
 void TMainForm::ConnectInputHandlers() {
   const auto onIndex = [this](QComboBox* combo, void (TMainForm::*handler)()) {
@@ -44,13 +89,17 @@ void TMainForm::ConnectInputHandlers() {
   onIndex(CBoxAnchorSize, &TMainForm::OnChangeAnchorSize);
   onIndex(CBoxAnchorLength, &TMainForm::OnChangeAnchorLength);
   onValue(AnchorLengthNumBx, &TMainForm::OnChangeAnchorSpecialLength);
+  // A field left with the text it had sends no EDIT: focusing it keeps the calculation.
+  const auto wholeMillimetres = [](QLineEdit* edit) {
+    return [edit] { TNumValidation::OnChangeNumValidation(edit, 0, 1, true); };
+  };
   for (QLineEdit* edit : SpecialSizeEdits) {
     AttachNumericEdit(edit, true);
     if (edit == EditAnchorT) {
-      connect(edit, &QLineEdit::editingFinished, this, [this] { OnChangeAnchorT(); });
+      ConnectTypedEdit(edit, wholeMillimetres(edit), [this] { OnChangeAnchorT(); });
     } else {
-      connect(edit, &QLineEdit::editingFinished, this,
-              [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
+      ConnectTypedEdit(edit, wholeMillimetres(edit),
+                       [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
     }
   }
   onIndex(CBoxAnchorVersion, &TMainForm::OnChangeAnchorVersion);
@@ -69,23 +118,25 @@ void TMainForm::ConnectInputHandlers() {
   onIndex(CBoxCeilingWallAnchoringBase, &TMainForm::OnChangeValue);
   onIndex(CBoxCeilingWallCeilingTileConcreteQuality, &TMainForm::OnChangeValue);
   onIndex(CBoxWorkloadBuildingArea, &TMainForm::OnChangeValue);
-  connect(EditSelectedProjectComponent, &QLineEdit::editingFinished, this,
-          [this] { OnChangeValue(); });
+  ConnectTypedEdit(EditSelectedProjectComponent, nullptr, [this] { OnChangeValue(); });
   for (QLineEdit* edit : {EditCeilingWallConcreteThickness, EditSelectedProjectComponentQuantity}) {
     AttachNumericEdit(edit, true);
-    connect(edit, &QLineEdit::editingFinished, this,
-            [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
+    ConnectTypedEdit(edit, wholeMillimetres(edit),
+                     [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
   }
   for (QLineEdit* edit :
        {EditWorkloadDistanceShadingWall, EditWorkloadHeightShadingWall,
         EditWorkloadHeightAboveGround, EditWorkloadBuildingHeight, EditWorkloadBuildingDepth}) {
     AttachNumericEdit(edit, false);
-    connect(edit, &QLineEdit::editingFinished, this,
-            [this, edit] { OnChangeNumValidationMinValueForM(edit); });
+    ConnectTypedEdit(
+        edit, [edit] { TNumValidation::OnChangeNumValidation(edit, 2, 0.001, true); },
+        [this, edit] { OnChangeNumValidationMinValueForM(edit); });
   }
   AttachNumericEdit(EditWorkloadWindPressure, false);
-  connect(EditWorkloadWindPressure, &QLineEdit::editingFinished, this,
-          [this] { OnChangeNumValidationMinValueForTwoDP(EditWorkloadWindPressure); });
+  ConnectTypedEdit(
+      EditWorkloadWindPressure,
+      [this] { TNumValidation::OnChangeNumValidation(EditWorkloadWindPressure, 2); },
+      [this] { OnChangeNumValidationMinValueForTwoDP(EditWorkloadWindPressure); });
 
   // Direct wind, temperature and live loads.
   connect(WindPNumBx, &QDoubleSpinBox::valueChanged, this, [this](double value) {
@@ -128,6 +179,44 @@ void TMainForm::ConnectInputHandlers() {
            CBoxCeilingWallCeilingTileConcreteQuality, EditCeilingWallConcreteThickness}) {
     control->installEventFilter(this);
   }
+}
+
+void TMainForm::TrackEditedInputs() {
+  // Every input control of the side panel, found rather than listed, so none is missed.
+  for (QWidget* control : VertScrollBoxPSM->widget()->findChildren<QWidget*>()) {
+    const auto mark = [this, control] {
+      if (!FIsFillingPanels) {
+        FEditedInputs.insert(control);
+        FIsChangeForSave = true;
+      }
+    };
+    // The project group's edits are taken over with the component (CommitComponentEdits).
+    if (ExpanderPSMProject->isAncestorOf(control)) {
+      continue;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+      connect(combo, &QComboBox::currentIndexChanged, this, mark);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+      connect(spin, &QSpinBox::valueChanged, this, mark);
+    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(control)) {
+      connect(real, &QDoubleSpinBox::valueChanged, this, mark);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+      connect(edit, &QLineEdit::textChanged, this, mark);
+    } else if (qobject_cast<QCheckBox*>(control) != nullptr ||
+               qobject_cast<QRadioButton*>(control) != nullptr) {
+      // Not the group headers, whose expanding changes no input.
+      connect(static_cast<QAbstractButton*>(control), &QAbstractButton::toggled, this, mark);
+    }
+  }
+}
+
+bool TMainForm::IsEdited(std::initializer_list<const QObject*> controls) const {
+  for (const QObject* control : controls) {
+    if (FEditedInputs.count(control) != 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void TMainForm::OnChangeValue() {
@@ -300,7 +389,7 @@ void TMainForm::OnChangeNumValidationMinValueForTwoDP(QLineEdit* edit) {
 }
 
 void TMainForm::OnChangeTrackingNumValidation(QLineEdit* edit) {
-  OnChangeValue();
+  // Only the live check: the edit counts once the field is left with another value.
   TNumValidation::OnChangeTrackingNumValidation(edit);
 }
 

@@ -121,7 +121,8 @@ QWidget* TMainForm::CreateProjectPanel() {
     const int row = grid->rowCount();
     grid->addWidget(label, row, 0);
     if (wide) {
-      edit->setFixedWidth(kWideFieldWidth);
+      // Wider than the value fields, so a long default name shows in full.
+      edit->setFixedWidth(kNameFieldWidth);
       grid->addWidget(edit, row, 1, 1, 3);
     } else {
       grid->addWidget(edit, row, 2);

@@ -137,10 +137,13 @@ bool TMainForm::IsAdminMode() const {
 
 void TMainForm::ShowVekInputs() {
   const TFillGuard guard(FIsFillingPanels);
+  FEditedInputs.clear();
   // The controls' handlers write into the design case while it is shown; reading from a
   // copy of its inputs keeps a later control from showing a value an earlier one wrote
   // (a new panel length would otherwise overwrite the anchor distance before it shows).
   const TVek vek(SelectedVek());
+  // The copy of a design case leaves out the wind method; it comes from the case itself.
+  const bool windDirect = SelectedVek().GetW_International();
 
   int size = 0;
   if (!vek.GetModelAutomatic()) {
@@ -200,7 +203,13 @@ void TMainForm::ShowVekInputs() {
 
   ShowValue(WindPNumBx, vek.GetW_p());
   ShowValue(WindNNumBx, vek.GetW_n());
-  ChBoxWindInternationalValues->setChecked(vek.GetW_International());
+  // The tab of the wind method the case uses shows, so the engineer sees the inputs the
+  // result rests on and writing back keeps the method.
+  if (windDirect) {
+    ChBoxWindInternationalValues->setChecked(true);
+  } else {
+    ChBoxWindInGermanyValues->setChecked(true);
+  }
 
   TVekRadioButton* detached =
       vek.GetDetached() ? RadioBtWorkloadDetached : RadioBtWorkloadNotDetached;
@@ -251,120 +260,176 @@ void TMainForm::WriteInputsToVek() {
   }
   TVek& vek = SelectedVek();
   WriteSettingsToVek(FSettings.GetSetttings(), vek);
+  // Each value goes back only when its control was changed since the panels showed the
+  // case; an unchanged control holds what the case holds or could not show it.
+  const auto edited = [this](std::initializer_list<const QObject*> controls) {
+    return IsEdited(controls);
+  };
 
   const int size = CBoxAnchorSize->currentIndex();
-  if (size == 0) {
-    vek.SetModelAutomatic(true);
-  } else if (size > 0) {
-    vek.SetModel(size);
-    vek.SetModelAutomatic(false);
+  if (edited({CBoxAnchorSize})) {
+    if (size == 0) {
+      vek.SetModelAutomatic(true);
+    } else if (size > 0) {
+      vek.SetModel(size);
+      vek.SetModelAutomatic(false);
+    }
   }
   const int length = CBoxAnchorLength->currentIndex();
-  if (length == 0) {
-    vek.SetModelLengthMethod(TVEKModelLength::AUTOMATIC_MODEL_LENGTH);
-  } else if (length == kSpecialLengthEntry) {
-    vek.SetModelLengthMethod(TVEKModelLength::INPUT);
+  if (edited({CBoxAnchorLength})) {
+    if (length == 0) {
+      vek.SetModelLengthMethod(TVEKModelLength::AUTOMATIC_MODEL_LENGTH);
+    } else if (length == kSpecialLengthEntry) {
+      vek.SetModelLengthMethod(TVEKModelLength::INPUT);
+    }
   }
   const int version = CBoxAnchorVersion->currentIndex();
-  if (version == 0) {
-    vek.SetAnchorVersion(TVEKAnchorVersion::NORMAL);
-  } else if (version == 1) {
-    vek.SetAnchorVersion(TVEKAnchorVersion::ATTIKA);
+  if (edited({CBoxAnchorVersion})) {
+    if (version == 0) {
+      vek.SetAnchorVersion(TVEKAnchorVersion::NORMAL);
+    } else if (version == 1) {
+      vek.SetAnchorVersion(TVEKAnchorVersion::ATTIKA);
+    }
   }
-  vek.SetModalityAdjustable(CBoxAnchorAdjustable->currentIndex() == 1);
-  vek.SetIsRebarNr(CBoxAnchorReinforcement->currentIndex() == 1);
+  if (edited({CBoxAnchorAdjustable})) {
+    vek.SetModalityAdjustable(CBoxAnchorAdjustable->currentIndex() == 1);
+  }
+  if (edited({CBoxAnchorReinforcement})) {
+    vek.SetIsRebarNr(CBoxAnchorReinforcement->currentIndex() == 1);
+  }
 
   // A dimension that is not positive becomes 1; a shown value such as the play of 0.5 mm
   // goes back unchanged.
-  TVEKSpecialAnchor special;
-  for (int i = 0; i < kSpecialSizeEditCount; ++i) {
-    double value = 0;
-    if (!HoldsNumber(SpecialSizeEdits[static_cast<std::size_t>(i)], value)) {
-      value = 0;
-    } else if (value <= 0) {
-      value = 1;
+  if (std::any_of(SpecialSizeEdits.begin(), SpecialSizeEdits.end(),
+                  [&](const QLineEdit* edit) { return edited({edit}); })) {
+    TVEKSpecialAnchor special;
+    for (int i = 0; i < kSpecialSizeEditCount; ++i) {
+      double value = 0;
+      if (!HoldsNumber(SpecialSizeEdits[static_cast<std::size_t>(i)], value)) {
+        value = 0;
+      } else if (value <= 0) {
+        value = 1;
+      }
+      special.*kSpecialAnchorFields[i] = value;
     }
-    special.*kSpecialAnchorFields[i] = value;
+    vek.SetSpecialAnchor(special);
   }
-  vek.SetSpecialAnchor(special);
-  if (length == kSpecialLengthEntry) {
+  if (length == kSpecialLengthEntry && edited({CBoxAnchorLength, AnchorLengthNumBx})) {
     vek.SetModelLengthMethod(TVEKModelLength::INPUT);
     vek.SetModelSpecialLength(std::max(1, AnchorLengthNumBx->value()));
   }
 
-  vek.SetH_br(std::max(200, WHeightNumBx->value()));
-  vek.SetL_br(std::max(400, WLengthNumBx->value()));
-  // Saving raises the thickness to 100, above the 90 the box's handler accepts.
-  vek.SetF(std::max(100, WWeightNumBx->value()));
-  WriteWallGapToVek();
-  vek.SetX(WMidXNumBx->value());
-  vek.SetE_(std::max(0, WGapENumBx->value()));
+  if (edited({WHeightNumBx})) {
+    vek.SetH_br(std::max(200, WHeightNumBx->value()));
+  }
+  if (edited({WLengthNumBx})) {
+    vek.SetL_br(std::max(400, WLengthNumBx->value()));
+  }
+  if (edited({WWeightNumBx})) {
+    // Saving raises the thickness to 100, above the 90 the box's handler accepts.
+    vek.SetF(std::max(100, WWeightNumBx->value()));
+  }
+  if (edited({WGapNumBx, WLengthNumBx})) {
+    WriteWallGapToVek();
+  }
+  if (edited({WMidXNumBx})) {
+    vek.SetX(WMidXNumBx->value());
+  }
+  if (edited({WGapENumBx})) {
+    vek.SetE_(std::max(0, WGapENumBx->value()));
+  }
 
   const int grade = CBoxWallParapetConcreteQuality->currentIndex();
-  if (grade >= 0) {
+  if (grade >= 0 && edited({CBoxWallParapetConcreteQuality})) {
     vek.SetF_ck(static_cast<std::int8_t>(30 + 5 * grade));
   }
   const int slabGrade = CBoxCeilingWallCeilingTileConcreteQuality->currentIndex();
-  if (slabGrade >= 0) {
+  if (slabGrade >= 0 && edited({CBoxCeilingWallCeilingTileConcreteQuality})) {
     vek.SetF_ck_CeilingTile(static_cast<std::int8_t>(20 + 5 * slabGrade));
   }
-  vek.SetAnchoringBaseCrackedConcrete(CBoxCeilingWallAnchoringBase->currentIndex() == 0);
+  if (edited({CBoxCeilingWallAnchoringBase})) {
+    vek.SetAnchoringBaseCrackedConcrete(CBoxCeilingWallAnchoringBase->currentIndex() == 0);
+  }
   double value = 0;
-  if (HoldsNumber(EditCeilingWallConcreteThickness, value)) {
+  if (edited({EditCeilingWallConcreteThickness}) &&
+      HoldsNumber(EditCeilingWallConcreteThickness, value)) {
     vek.SetH1(std::max(1.0, value));
   }
 
-  vek.SetFixturesSpecialScrews(RadioBtFixturesSpecialScrew->isChecked());
-  vek.SetFixturesStainlessSteel(RadioBtFixturesStainlessSteel->isChecked());
+  if (edited({RadioBtFixturesSpecialScrew, RadioBtFixturesDowel})) {
+    vek.SetFixturesSpecialScrews(RadioBtFixturesSpecialScrew->isChecked());
+  }
+  if (edited({RadioBtFixturesStainlessSteel, RadioBtFixturesGalvanizedSteel})) {
+    vek.SetFixturesStainlessSteel(RadioBtFixturesStainlessSteel->isChecked());
+  }
 
-  vek.SetBuildingHeight(
-      static_cast<TVEKBuildingHeight>(std::max(0, CBoxWorkloadWindBuildingHeight->currentIndex())));
-  vek.SetWindZone(static_cast<TVEKWindZone>(std::max(0, CBoxWorkloadWindZone->currentIndex())));
-  const int region = CurrentItemID(CBoxWorkloadWindRegion);
-  vek.SetRegion(region == kNoItemID ? TVEKRegion::UNSET_REGION : static_cast<TVEKRegion>(region));
-  if (HoldsNumber(EditWorkloadWindPressure, value)) {
+  if (edited({CBoxWorkloadWindBuildingHeight})) {
+    vek.SetBuildingHeight(static_cast<TVEKBuildingHeight>(
+        std::max(0, CBoxWorkloadWindBuildingHeight->currentIndex())));
+  }
+  if (edited({CBoxWorkloadWindZone})) {
+    vek.SetWindZone(static_cast<TVEKWindZone>(std::max(0, CBoxWorkloadWindZone->currentIndex())));
+  }
+  if (edited({CBoxWorkloadWindRegion})) {
+    const int region = CurrentItemID(CBoxWorkloadWindRegion);
+    vek.SetRegion(region == kNoItemID ? TVEKRegion::UNSET_REGION : static_cast<TVEKRegion>(region));
+  }
+  if (edited({EditWorkloadWindPressure}) && HoldsNumber(EditWorkloadWindPressure, value)) {
     vek.SetQ_p(value);
   }
 
   constexpr double kMinMetres = 0.001;
-  vek.SetDetached(RadioBtWorkloadDetached->isChecked());
-  vek.SetConservativeAssumptionDetached(ChBoxWorkloadDetachedUnknownValues->isChecked());
-  if (HoldsNumber(EditWorkloadDistanceShadingWall, value)) {
-    vek.SetX_w(std::max(kMinMetres, value));
+  if (edited({RadioBtWorkloadDetached, RadioBtWorkloadNotDetached})) {
+    vek.SetDetached(RadioBtWorkloadDetached->isChecked());
   }
-  if (HoldsNumber(EditWorkloadHeightShadingWall, value)) {
-    vek.SetH_w(std::max(kMinMetres, value));
+  if (edited({ChBoxWorkloadDetachedUnknownValues})) {
+    vek.SetConservativeAssumptionDetached(ChBoxWorkloadDetachedUnknownValues->isChecked());
   }
-  if (HoldsNumber(EditWorkloadHeightAboveGround, value)) {
-    vek.SetH_g(std::max(kMinMetres, value));
+  const auto metres = [&](QLineEdit* edit, void (TVek::*setter)(double)) {
+    double metresValue = 0;
+    if (edited({edit}) && HoldsNumber(edit, metresValue)) {
+      (vek.*setter)(std::max(kMinMetres, metresValue));
+    }
+  };
+  metres(EditWorkloadDistanceShadingWall, &TVek::SetX_w);
+  metres(EditWorkloadHeightShadingWall, &TVek::SetH_w);
+  metres(EditWorkloadHeightAboveGround, &TVek::SetH_g);
+  if (edited({ChBoxWorkloadNotDetachedUnknownValues})) {
+    vek.SetConservativeAssumptionNotDetached(ChBoxWorkloadNotDetachedUnknownValues->isChecked());
   }
-  vek.SetConservativeAssumptionNotDetached(ChBoxWorkloadNotDetachedUnknownValues->isChecked());
-  if (HoldsNumber(EditWorkloadBuildingHeight, value)) {
-    vek.SetBuilding_h(std::max(kMinMetres, value));
-  }
-  if (HoldsNumber(EditWorkloadBuildingDepth, value)) {
-    vek.SetBuilding_d(std::max(kMinMetres, value));
-  }
+  metres(EditWorkloadBuildingHeight, &TVek::SetBuilding_h);
+  metres(EditWorkloadBuildingDepth, &TVek::SetBuilding_d);
   const int area = CBoxWorkloadBuildingArea->currentIndex();
-  if (area == 0) {
-    vek.SetBuildingArea(u'z');
-  } else if (area > 0) {
-    vek.SetBuildingArea(static_cast<char16_t>(u'A' + (area - 1)));
+  if (edited({CBoxWorkloadBuildingArea})) {
+    if (area == 0) {
+      vek.SetBuildingArea(u'z');
+    } else if (area > 0) {
+      vek.SetBuildingArea(static_cast<char16_t>(u'A' + (area - 1)));
+    }
   }
 
-  vek.SetDelta_T(std::max(0.1, TempDiffNumBx->value()));
-  vek.SetH_1k(Qh1NumBx->value());
-  vek.SetH_2k(Qh2NumBx->value());
-  vek.SetV_1k(Qv1NumBx->value());
-  vek.SetV_2k(Qv2NumBx->value());
-  vek.SetA_1z(Az1NumBx->value());
-  vek.SetA_2z(Az2NumBx->value());
-  vek.SetA_1y(Ay1NumBx->value());
-  vek.SetA_2y(Ay2NumBx->value());
-  vek.SetW_p(WindPNumBx->value());
-  vek.SetW_n(WindNNumBx->value());
+  if (edited({TempDiffNumBx})) {
+    vek.SetDelta_T(std::max(0.1, TempDiffNumBx->value()));
+  }
+  const auto load = [&](auto* box, void (TVek::*setter)(double)) {
+    if (edited({box})) {
+      (vek.*setter)(box->value());
+    }
+  };
+  load(Qh1NumBx, &TVek::SetH_1k);
+  load(Qh2NumBx, &TVek::SetH_2k);
+  load(Qv1NumBx, &TVek::SetV_1k);
+  load(Qv2NumBx, &TVek::SetV_2k);
+  load(Az1NumBx, &TVek::SetA_1z);
+  load(Az2NumBx, &TVek::SetA_2z);
+  load(Ay1NumBx, &TVek::SetA_1y);
+  load(Ay2NumBx, &TVek::SetA_2y);
+  load(WindPNumBx, &TVek::SetW_p);
+  load(WindNNumBx, &TVek::SetW_n);
 
-  vek.SetW_International(!ChBoxWindInGermanyValues->isChecked());
+  if (edited({ChBoxWindInGermanyValues, ChBoxWindInternationalValues})) {
+    vek.SetW_International(!ChBoxWindInGermanyValues->isChecked());
+  }
 }
 
 void TMainForm::ResetInputLabelColors() {

@@ -675,7 +675,8 @@ TEST(DesignCase, CopyLeavesOutSettingsResultsAndState) {
   source.SetAssignedVek("VEK – N – 3 – 450 – 150");
 
   const TVek copy(source);
-  EXPECT_TRUE(copy.GetW_International());
+  // The wind method is an input like the others: the copy keeps it.
+  EXPECT_FALSE(copy.GetW_International());
   EXPECT_EQ(copy.GetRedf_ybk(), 210);
   EXPECT_EQ(copy.GetF_ytk(), 220);
   EXPECT_EQ(copy.GetLVek(), TVek().GetLVek());

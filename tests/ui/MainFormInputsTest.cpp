@@ -1,5 +1,6 @@
 // The input panels and their binding to the selected design case.
 #include <cmath>
+#include <cwctype>
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -148,6 +149,10 @@ std::unique_ptr<TVek> ChangedDesignCase() {
   vek->SetBuildingHeight(TVEKBuildingHeight::GREATER_THAN_10_LESS_THAN_18);
   vek->SetWindZone(TVEKWindZone::WZ_3);
   vek->SetRegion(TVEKRegion::BALTIC_SEA_ISLAND);
+  // Wind by zone, region and height, with the velocity pressure they give.
+  vek->SetW_International(false);
+  vek->SetQ_p(TVek::IdentifyQp(TVEKWindZone::WZ_3, TVEKRegion::BALTIC_SEA_ISLAND,
+                               TVEKBuildingHeight::GREATER_THAN_10_LESS_THAN_18));
   vek->SetW_p(1.35);
   vek->SetW_n(0.95);
   vek->SetDetached(false);
@@ -189,6 +194,7 @@ void ExpectSameInputs(const TVek& actual, const TVek& expected) {
       {"ModelSpecialLength", &TVek::GetModelSpecialLength},
       {"W_p", &TVek::GetW_p},
       {"W_n", &TVek::GetW_n},
+      {"Q_p", &TVek::GetQ_p},
       {"X_w", &TVek::GetX_w},
       {"H_w", &TVek::GetH_w},
       {"H_g", &TVek::GetH_g},
@@ -234,7 +240,8 @@ void ExpectSameInputs(const TVek& actual, const TVek& expected) {
             expected.GetConservativeAssumptionDetached());
   EXPECT_EQ(actual.GetConservativeAssumptionNotDetached(),
             expected.GetConservativeAssumptionNotDetached());
-  EXPECT_EQ(actual.GetBuildingArea(), expected.GetBuildingArea());
+  // "z" and "Z" both mean no area; reading and copying store the letter upper-cased.
+  EXPECT_EQ(std::towupper(actual.GetBuildingArea()), std::towupper(expected.GetBuildingArea()));
 }
 
 TEST_F(TMainFormTest, ShowingAndWritingTheInputsReproducesTheDesignCase) {

@@ -41,6 +41,8 @@ TEST_F(TMainFormProjectTest, NewComponentsGetTheProposedMarkAndACopyOfTheSelecte
       {{"Pos 1.5"}, "Pos 1.5 1"},
   };
   for (const TCase& c : cases) {
+    // The project of the previous case is left unsaved.
+    FMessages.PushAnswer(TMessageBoxAction::mbaNo);
     FForm->OnClickMenuNew();
     for (std::size_t i = 0; i < c.Marks.size(); ++i) {
       if (i > 0) {
@@ -59,6 +61,7 @@ TEST_F(TMainFormProjectTest, NewComponentsGetTheProposedMarkAndACopyOfTheSelecte
   EXPECT_TRUE(Errors().empty());
 
   // The new component starts from the inputs shown for the selected one.
+  FMessages.PushAnswer(TMessageBoxAction::mbaNo);
   FForm->OnClickMenuNew();
   Type(FForm->WHeightNumBx, "1100");
   FForm->BtNewProjectComponent->click();
@@ -227,6 +230,7 @@ TEST_F(TMainFormProjectTest, AFileThatCannotBeReadOrOnlyAnAdminMayOpenKeepsThePr
   };
   for (const TCase& c : cases) {
     FMessages.Clear();
+    FMessages.PushAnswer(TMessageBoxAction::mbaNo);
     FForm->OpenProject(InDir(c.File));
     EXPECT_EQ(Errors(), std::vector<QString>{c.Error}) << c.File;
     EXPECT_EQ(FForm->VekProject(), before);
@@ -238,6 +242,7 @@ TEST_F(TMainFormProjectTest, AFileThatCannotBeReadOrOnlyAnAdminMayOpenKeepsThePr
   admin.IsPassword = true;
   FSettings.SetSettings(admin);
   FMessages.Clear();
+  FMessages.PushAnswer(TMessageBoxAction::mbaNo);
   FForm->OpenProject(InDir("admin.vek"));
   EXPECT_TRUE(Errors().empty());
   EXPECT_EQ(ListTexts(), QStringList{"Long"});
