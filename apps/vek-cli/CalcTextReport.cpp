@@ -6,6 +6,7 @@
 #include "CalcReport.h"
 #include "core/NumberFormat.h"
 #include "language/Language.h"
+#include "project/DisplayText.h"
 
 namespace vek {
 
@@ -68,8 +69,8 @@ void AppendTable(std::string& out, const std::vector<TRow>& rows) {
 void AppendComponent(std::string& out, const TVekComponent& component,
                      const std::optional<std::string>& error) {
   const TVek& vek = *component.GetVek();
-  out += component.GetPosition() + ": " + component.GetComponent() + " (quantity " +
-         std::to_string(component.GetQuantity()) + ")\n";
+  out += EscapeControls(component.GetPosition()) + ": " + EscapeControls(component.GetComponent()) +
+         " (quantity " + std::to_string(component.GetQuantity()) + ")\n";
   out += "  State: " + TVek::StateToStr(vek.GetState()) + "\n";
   if (error) {
     out += "  Error: " + *error + "\n";
@@ -105,10 +106,10 @@ std::string CalcTextReport(const TCalcOutcome& outcome) {
   const TVekProject& project = *outcome.Project;
   std::string out;
   if (!project.GetProject().empty()) {
-    out += "Project: " + project.GetProject() + "\n";
+    out += "Project: " + EscapeControls(project.GetProject()) + "\n";
   }
   if (!project.GetCompany().empty()) {
-    out += "Company: " + project.GetCompany() + "\n";
+    out += "Company: " + EscapeControls(project.GetCompany()) + "\n";
   }
   const auto& components = project.GetVekComponentList();
   for (std::size_t i = 0; i < components.size(); ++i) {

@@ -1,6 +1,7 @@
 // The stored design case: filling it from a design case and rebuilding one from it.
 #include "project/JSONVek.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -114,7 +115,11 @@ double Stored(double value) {
 std::int8_t ConcreteGrade(double value, const char* member) {
   const double whole = std::trunc(value);
   if (!(whole >= -128 && whole <= 127)) {
-    throw ELoadProjectError(std::string(member) + " is no concrete strength");
+    char number[32];
+    const auto end = std::to_chars(number, number + sizeof number, value).ptr;
+    throw ELoadProjectError("member \"" + std::string(member) +
+                            "\": a concrete strength is expected, found " +
+                            std::string(number, end));
   }
   return static_cast<std::int8_t>(whole);
 }
@@ -292,14 +297,20 @@ std::unique_ptr<TVek> TJSONVek::CreateVek() const {
     v.SetState(TVEKSignal::EDIT);
     v.SetAssignedVek(kNotAssigned);
   } else {
-    // Results are not stored: an assigned case is calculated anew and gets the default
-    // choice among the fresh variants.
+    // Results are not stored: an assigned case is calculated anew. The stored variant
+    // stays when the fresh table still holds it, passing or not, since the engineer may
+    // have chosen it on purpose; otherwise the default choice is taken.
     v.CalculateDB();
     if (v.GetResultSize() == 0) {
-      throw ELoadProjectError("the recalculation of an assigned component found no variant");
+      throw ELoadProjectError("design case: the recalculation found no variant");
     }
     v.SetAssignedVek(FAssigned);
     v.SetState(TVEKSignal::ASSIGN);
+    const TVEKResultTable* results = v.GetVEKModelResultDB();
+    if (results && results->Contains(FAssigned) && v.GetAssignedVek() != FAssigned) {
+      v.SetAssignedVek(FAssigned);
+      v.SetState(TVEKSignal::ASSIGN);
+    }
   }
   return vek;
 }

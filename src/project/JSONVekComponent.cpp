@@ -13,7 +13,7 @@ void TJSONVekComponent::SetJSONData(const TVekComponent& component) {
 
 std::unique_ptr<TVekComponent> TJSONVekComponent::CreateVekComponent() const {
   if (!FVek) {
-    throw ELoadProjectError("a component has no design case");
+    throw ELoadProjectError("member \"FVek\": the design case is missing");
   }
   auto component = std::make_unique<TVekComponent>(FVek->CreateVek(), FPosition, FComponent, 1);
   // A quantity below 1 leaves the 1.

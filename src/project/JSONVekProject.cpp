@@ -1,5 +1,9 @@
 #include "project/JSONVekProject.h"
 
+#include <new>
+
+#include "project/ProjectFileErrors.h"
+
 namespace vek {
 
 void TJSONVekProject::SetJSONData(const TVekProject& project) {
@@ -20,13 +24,26 @@ std::unique_ptr<TVekProject> TJSONVekProject::CreateVekProject() const {
   project->SetCompanyAddress(FCompanyAddress);
   project->SetCompanyReviser(FCompanyReviser);
   project->SetDate(FDate);
+  std::size_t number = 0;
   for (const TJSONVekComponent& stored : FVekComponentList) {
+    ++number;
     // A later component with a mark already taken would be discarded: skip it before
     // its design case is rebuilt, so that it costs no recalculation.
     if (project->IsPositionExisting(stored.FPosition)) {
       continue;
     }
-    std::unique_ptr<TVekComponent> component = stored.CreateVekComponent();
+    std::unique_ptr<TVekComponent> component;
+    try {
+      component = stored.CreateVekComponent();
+    } catch (const ELoadProjectError& error) {
+      throw ELoadProjectError(ComponentPlace(number, stored.FPosition) + ", " + error.Reason());
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception& error) {
+      // The recalculation failed, for example on a missing table key.
+      throw ELoadProjectError(ComponentPlace(number, stored.FPosition) +
+                              ": the recalculation failed: " + error.what());
+    }
     project->AddVekComponent(component);
   }
   project->SetProject(FProject);

@@ -115,7 +115,7 @@ std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes) {
     throw ELoadProjectError("the text is too large for a project file");
   }
   try {
-    return ReadProjectJson(DecodeProjectFileText(bytes)).CreateVekProject();
+    return ReadProjectJson(DecodeProjectFileText(bytes), bytes).CreateVekProject();
   } catch (const ELoadProjectError&) {
     throw;
   } catch (const std::bad_alloc&) {

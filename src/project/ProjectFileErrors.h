@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vek {
 
@@ -15,6 +18,10 @@ class ELoadProjectError : public std::runtime_error {
  private:
   std::string FReason;
 };
+
+// A component of a project file as a reason names it: `component 3 ("Pos 3-1")`, counted
+// from 1 in file order, with its position mark when that is known.
+std::string ComponentPlace(std::size_t number, std::optional<std::string_view> mark);
 
 // A project that only an administrator may open ("ErrorLoadAdminProjectData").
 class EAdminProjectError : public std::runtime_error {

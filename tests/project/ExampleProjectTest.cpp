@@ -34,5 +34,26 @@ TEST(ExampleProjectTest, TheSamplesKeepTheirComponentsAndOptions) {
   EXPECT_EQ(vek.GetSelectedVEKResult().Length, 725);
 }
 
+TEST(ExampleProjectTest, SamplesAreProjectsTheWindowCouldHaveEntered) {
+  for (const char* name : test::kExampleFiles) {
+    const auto project = LoadProjectFromFile(test::ExamplePath(name));
+    for (const auto& component : project->GetVekComponentList()) {
+      const TVek& vek = *component->GetVek();
+      const std::string where = std::string(name) + " " + component->GetPosition();
+      if (!vek.GetW_International()) {
+        // The simplified procedure: a zone, region and height that have a velocity
+        // pressure, and the q_p the window shows for them.
+        const double qp =
+            TVek::IdentifyQp(vek.GetWindZone(), vek.GetRegion(), vek.GetBuildingHeight());
+        EXPECT_GT(qp, 0) << where;
+        EXPECT_EQ(vek.GetQ_p(), qp) << where;
+      }
+      if (vek.GetState() == TVEKState::ASSIGNED) {
+        EXPECT_EQ(vek.GetAssignedVek(), vek.GetDefaultAssignedVek()) << where;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vek

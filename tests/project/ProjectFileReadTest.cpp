@@ -88,15 +88,47 @@ TEST(ProjectFileReadTest, AComponentWithoutAssignedVariantStaysUncalculated) {
   EXPECT_EQ(vek.GetResultSize(), 0);
 }
 
+std::string WithAssigned(std::string_view key) {
+  return Replaced(DefaultProjectText(), "\"FAssigned\":\"N\\/A\"",
+                  "\"FAssigned\":\"" + std::string(key) + "\"");
+}
+
 TEST(ProjectFileReadTest, AnAssignedComponentIsRecalculatedAndGetsTheDefaultChoice) {
-  const std::string text =
-      Replaced(DefaultProjectText(), "\"FAssigned\":\"N\\/A\"", "\"FAssigned\":\"any stored key\"");
-  const auto project = ReadText(text);
+  const auto project = ReadText(WithAssigned("any stored key"));
   const TVek& vek = OnlyVek(*project);
   EXPECT_EQ(vek.GetState(), TVEKState::ASSIGNED);
   EXPECT_EQ(vek.GetResultSize(), 96);
   EXPECT_EQ(vek.GetAssignedVek(), vek.GetDefaultAssignedVek());
   EXPECT_EQ(vek.GetSelectedVEKResult().Description, vek.GetAssignedVek());
+}
+
+TEST(ProjectFileReadTest, AStoredVariantOfTheRecalculatedTableStaysAssignedPassingOrNot) {
+  const auto fresh = ReadText(WithAssigned("x"));
+  const TVEKResultTable& table = *OnlyVek(*fresh).GetVEKModelResultDB();
+  const std::vector<std::string> keys = table.OrdinalKeys();
+  const std::string defaultKey = OnlyVek(*fresh).GetDefaultAssignedVek();
+  std::string larger;  // a passing variant after the default one
+  std::string failing;
+  for (const std::string& key : keys) {
+    if (table[key].IsAllProof && key > defaultKey && larger.empty()) {
+      larger = key;
+    }
+    if (!table[key].IsAllProof && failing.empty()) {
+      failing = key;
+    }
+  }
+  ASSERT_FALSE(larger.empty());
+  ASSERT_FALSE(failing.empty());
+  for (const std::string& chosen : {larger, failing}) {
+    const auto project = ReadText(WithAssigned(chosen));
+    const TVek& vek = OnlyVek(*project);
+    EXPECT_EQ(vek.GetState(), TVEKState::ASSIGNED) << chosen;
+    EXPECT_EQ(vek.GetAssignedVek(), chosen);
+    EXPECT_EQ(vek.GetSelectedVEKResult().Description, chosen);
+    // Saving again keeps the choice.
+    EXPECT_EQ(OnlyVek(*ReadProjectFileBytes(WriteProjectFileBytes(*project))).GetAssignedVek(),
+              chosen);
+  }
 }
 
 TEST(ProjectFileReadTest, AProjectWithTheSpecialAnchorOrALengthAbove950IsAdminOnly) {

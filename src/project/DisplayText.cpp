@@ -1,0 +1,98 @@
+#include "project/DisplayText.h"
+
+namespace vek {
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+// The length of the UTF-8 sequence at the start of Text, or 0 when it is none.
+std::size_t SequenceLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  if (lead < 0x80) {
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) {
+    return 0;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+void AppendHexByte(std::string& out, const char* prefix, unsigned char byte) {
+  out += prefix;
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
+}
+
+// Appends one character (or one stray byte) escaped; answers the bytes it took.
+std::size_t AppendEscaped(std::string& out, std::string_view text) {
+  const std::size_t length = SequenceLength(text);
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (length == 0) {
+    AppendHexByte(out, "\\x", lead);
+    return 1;
+  }
+  if (length == 1) {
+    if (lead == '\t') {
+      out += "\\t";
+    } else if (lead == '\n') {
+      out += "\\n";
+    } else if (lead == '\r') {
+      out += "\\r";
+    } else if (lead < 0x20 || lead == 0x7F) {
+      AppendHexByte(out, "\\x", lead);
+    } else {
+      out += static_cast<char>(lead);
+    }
+    return 1;
+  }
+  const auto second = static_cast<unsigned char>(text[1]);
+  if (lead == 0xC2 && second < 0xA0) {
+    // A C1 control such as CSI, which terminals obey like ESC [.
+    AppendHexByte(out, "\\u00", second);
+  } else {
+    out.append(text.substr(0, length));
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string EscapeControls(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    utf8.remove_prefix(AppendEscaped(out, utf8));
+  }
+  return out;
+}
+
+std::string QuoteForReason(std::string_view utf8, std::size_t maxCharacters) {
+  std::string out = "\"";
+  std::size_t characters = 0;
+  while (!utf8.empty() && characters < maxCharacters) {
+    utf8.remove_prefix(AppendEscaped(out, utf8));
+    ++characters;
+  }
+  out += '"';
+  if (!utf8.empty()) {
+    out += " (cut after " + std::to_string(maxCharacters) + " characters)";
+  }
+  return out;
+}
+
+}  // namespace vek

@@ -1,0 +1,237 @@
+// The members of the stored classes, where a fault lies, and the skipping after it.
+#include <string>
+
+#include "project/DisplayText.h"
+#include "project/ProjectSaxReader.h"
+
+namespace vek::detail {
+
+namespace {
+
+std::string_view TypeName(TClass c) {
+  switch (c) {
+    case TClass::Project:
+      return TJSONVekProject::kTypeName;
+    case TClass::Component:
+      return TJSONVekComponent::kTypeName;
+    case TClass::Vek:
+      return TJSONVek::kTypeName;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string TProjectSaxReader::Expected() const {
+  if (FStack.empty()) {
+    return "the project object";
+  }
+  const TFrame& top = FStack.back();
+  if (top.Kind == TFrame::TKind::Reals) {
+    return "a number";
+  }
+  if (top.Kind == TFrame::TKind::List) {
+    return "a component object";
+  }
+  if (auto* slot = std::get_if<TTypeSlot>(&FSlot)) {
+    return "the type " + QuoteForReason(slot->Expected);
+  }
+  if (auto* slot = std::get_if<TIntSlot>(&FSlot)) {
+    return "a whole number from " + std::to_string(slot->Min) + " to " + std::to_string(slot->Max);
+  }
+  if (auto* slot = std::get_if<TRealsSlot>(&FSlot)) {
+    return "an array of " + std::to_string(slot->Target.size()) + " numbers";
+  }
+  if (std::holds_alternative<TIdSlot>(FSlot)) {
+    return "a whole number";
+  }
+  if (std::holds_alternative<TFieldsSlot>(FSlot)) {
+    return "an object of members";
+  }
+  if (std::holds_alternative<TTextSlot>(FSlot)) {
+    return "a text";
+  }
+  if (std::holds_alternative<TRealSlot>(FSlot)) {
+    return "a number";
+  }
+  if (std::holds_alternative<TBoolSlot>(FSlot)) {
+    return "true or false";
+  }
+  if (std::holds_alternative<TCharSlot>(FSlot)) {
+    return "a text of one character";
+  }
+  if (std::holds_alternative<TStateSlot>(FSlot)) {
+    return "DEFAULT, CALCULATED or ASSIGNED";
+  }
+  if (std::holds_alternative<TListSlot>(FSlot)) {
+    return "an array of components";
+  }
+  if (std::holds_alternative<TVekSlot>(FSlot)) {
+    return "a design case object";
+  }
+  return "a member";
+}
+
+void TProjectSaxReader::Locate() {
+  FComponent = 0;
+  FWhere.clear();
+  for (std::size_t i = 0; i < FStack.size(); ++i) {
+    if (FStack[i].Kind == TFrame::TKind::List) {
+      // Inside the list itself the fault lies in the next component.
+      FComponent = FStack[i].Count + (i + 1 == FStack.size() ? 1 : 0);
+    }
+  }
+  if (FStack.empty()) {
+    return;
+  }
+  const TFrame& top = FStack.back();
+  const std::string_view member =
+      top.Kind == TFrame::TKind::Reals ? FStack[FStack.size() - 2].Member : top.Member;
+  if (top.Class == TClass::Vek && top.Kind != TFrame::TKind::Reals &&
+      (top.Kind == TFrame::TKind::Wrapper || member.empty())) {
+    FWhere = "design case";
+  }
+  if (!member.empty()) {
+    FWhere += (FWhere.empty() ? "" : ", ") + std::string("member \"") + std::string(member) + '"';
+  }
+}
+
+bool TProjectSaxReader::Member(TFrame& frame, std::size_t index, std::string_view name,
+                               TSlot slot) {
+  frame.Member = name;
+  if (index >= frame.Seen.size() || frame.Seen[index]) {
+    return Fail(TEvent::Other, "the member is given twice");
+  }
+  frame.Seen[index] = true;
+  FSlot = slot;
+  return true;
+}
+
+bool TProjectSaxReader::WrapperMember(TFrame& frame, const std::string& name) {
+  if (name == "type") {
+    return Member(frame, 0, "type", TTypeSlot{TypeName(frame.Class)});
+  }
+  if (name == "id") {
+    return Member(frame, 1, "id", TIdSlot{});
+  }
+  if (name == "fields") {
+    return Member(frame, 2, "fields", TFieldsSlot{frame.Class, frame.Object});
+  }
+  return Fail(TEvent::Other, "unknown member " + QuoteForReason(name));
+}
+
+bool TProjectSaxReader::ProjectMember(TFrame& frame, const std::string& name) {
+  auto& p = *static_cast<TJSONVekProject*>(frame.Object);
+  if (name == "FCompany") {
+    return Member(frame, 0, "FCompany", TTextSlot{&p.FCompany});
+  }
+  if (name == "FCompanyAddress") {
+    return Member(frame, 1, "FCompanyAddress", TTextSlot{&p.FCompanyAddress});
+  }
+  if (name == "FCompanyReviser") {
+    return Member(frame, 2, "FCompanyReviser", TTextSlot{&p.FCompanyReviser});
+  }
+  if (name == "FDate") {
+    return Member(frame, 3, "FDate", TRealSlot{&p.FDate});
+  }
+  if (name == "FVekComponentList") {
+    return Member(frame, 4, "FVekComponentList", TListSlot{&p.FVekComponentList});
+  }
+  if (name == "FProject") {
+    return Member(frame, 5, "FProject", TTextSlot{&p.FProject});
+  }
+  return Fail(TEvent::Other, "unknown member " + QuoteForReason(name));
+}
+
+bool TProjectSaxReader::ComponentMember(TFrame& frame, const std::string& name) {
+  auto& c = *static_cast<TJSONVekComponent*>(frame.Object);
+  if (name == "FComponent") {
+    return Member(frame, 0, "FComponent", TTextSlot{&c.FComponent});
+  }
+  if (name == "FVek") {
+    return Member(frame, 1, "FVek", TVekSlot{&c.FVek});
+  }
+  if (name == "FPosition") {
+    return Member(frame, 2, "FPosition", TTextSlot{&c.FPosition});
+  }
+  if (name == "FQuantity") {
+    return Member(frame, 3, "FQuantity", TIntSlot{&c.FQuantity, kIntMin, kIntMax});
+  }
+  return Fail(TEvent::Other, "unknown member " + QuoteForReason(name));
+}
+
+bool TProjectSaxReader::VekMember(TFrame& frame, const std::string& name) {
+  auto& v = *static_cast<TJSONVek*>(frame.Object);
+  const std::span<const TJSONVekMember> members = JSONVekMembers();
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const TJSONVekMember& member = members[i];
+    if (member.Name != name) {
+      continue;
+    }
+    const TSlot slot = std::visit(
+        [&](auto pointer) -> TSlot {
+          auto& target = v.*pointer;
+          using T = std::decay_t<decltype(target)>;
+          if constexpr (std::is_same_v<T, double>) {
+            return TRealSlot{&target};
+          } else if constexpr (std::is_same_v<T, int>) {
+            return member.MaxOrdinal >= 0 ? TIntSlot{&target, 0, member.MaxOrdinal}
+                                          : TIntSlot{&target, kIntMin, kIntMax};
+          } else if constexpr (std::is_same_v<T, bool>) {
+            return TBoolSlot{&target};
+          } else if constexpr (std::is_same_v<T, char16_t>) {
+            return TCharSlot{&target};
+          } else if constexpr (std::is_same_v<T, std::string>) {
+            return TTextSlot{&target};
+          } else if constexpr (std::is_same_v<T, TVEKState>) {
+            return TStateSlot{&target};
+          } else if constexpr (std::is_same_v<T, TVEKL>) {
+            return TRealsSlot{target.Items};
+          } else if constexpr (std::is_same_v<T, std::optional<TVEKL>>) {
+            target.emplace();
+            return TRealsSlot{target->Items};
+          } else {
+            return TRealsSlot{target};
+          }
+        },
+        member.Pointer);
+    return Member(frame, i, member.Name, slot);
+  }
+  return Fail(TEvent::Other, "unknown member " + QuoteForReason(name));
+}
+
+bool TProjectSaxReader::SkipStart() {
+  if (FSkipDepth == 0 && FSkipFieldsNext) {
+    FSkipInFields = true;
+  }
+  FSkipFieldsNext = false;
+  FSkipMarkNext = false;
+  ++FSkipDepth;
+  return true;
+}
+
+bool TProjectSaxReader::SkipEnd() {
+  FSkipMarkNext = false;
+  if (--FSkipDepth == 0) {
+    FSkipInFields = false;
+  }
+  return FSkipDepth >= 0;  // the component has ended without a mark
+}
+
+bool TProjectSaxReader::SkipKey(const std::string& name) {
+  FSkipFieldsNext = FSkipDepth == 0 && name == "fields";
+  FSkipMarkNext = FSkipDepth == 1 && FSkipInFields && name == "FPosition";
+  return true;
+}
+
+bool TProjectSaxReader::SkipValue(const std::string* text) {
+  if (FSkipMarkNext && text) {
+    FMark = *text;
+    return false;
+  }
+  FSkipFieldsNext = false;
+  FSkipMarkNext = false;
+  return true;
+}
+
+}  // namespace vek::detail
