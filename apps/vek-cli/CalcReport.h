@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "CliTexts.h"
 #include "project/VekProject.h"
 
 namespace vek {
 
 // What "calc" says about the components, in project order; Errors has one entry per
-// component.
+// component, in the language of Texts.
 struct TCalcOutcome {
   const TVekProject* Project = nullptr;
+  const TCliTexts* Texts = nullptr;
   std::vector<std::optional<std::string>> Errors;
 };
 

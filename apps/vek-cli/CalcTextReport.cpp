@@ -15,9 +15,6 @@ namespace {
 constexpr std::size_t kColumns = 8;
 using TRow = std::array<std::string, kColumns>;
 
-const TRow kHeader = {"VEK Type",  "Status",    "max. Auslastung [%]", "maßgebend",
-                      "Warnungen", "A_zd [kN]", "B_zd [kN]",           "B_xd [kN]"};
-
 // Characters, not bytes: the texts are UTF-8.
 std::size_t Width(const std::string& text) {
   return static_cast<std::size_t>(
@@ -66,36 +63,45 @@ void AppendTable(std::string& out, const std::vector<TRow>& rows) {
   }
 }
 
-void AppendComponent(std::string& out, const TVekComponent& component,
+// One "  Label: value" line.
+void AppendLine(std::string& out, const char* label, const std::string& value) {
+  out += "  ";
+  out += label;
+  out += ": " + value + "\n";
+}
+
+void AppendComponent(std::string& out, const TCliTexts& texts, const TVekComponent& component,
                      const std::optional<std::string>& error) {
   const TVek& vek = *component.GetVek();
   out += EscapeControls(component.GetPosition()) + ": " + EscapeControls(component.GetComponent()) +
-         " (quantity " + std::to_string(component.GetQuantity()) + ")\n";
-  out += "  State: " + TVek::StateToStr(vek.GetState()) + "\n";
+         " (" + texts.Quantity + " " + std::to_string(component.GetQuantity()) + ")\n";
+  AppendLine(out, texts.State, texts.StateText(vek.GetState()));
   if (error) {
-    out += "  Error: " + *error + "\n";
+    AppendLine(out, texts.Error, *error);
   }
   const TVEKResult selected = vek.GetSelectedVEKResult();
   if (vek.GetState() == TVEKState::ASSIGNED && !TVek::IsVEKResultEmpty(selected)) {
     const std::string warnings = Trimmed(selected.GeoWarning);
-    out += "  Assigned: " + vek.GetAssignedVek() + "\n";
-    out += "  Max. utilisation: " + Fixed2(selected.MaxWorkload) + " % (" +
-           ProofTitle(selected.DecisiveProof) + ")\n";
-    out += "  Result: " + Status(selected) + "\n";
-    out += "  Geometry warnings: " + (warnings.empty() ? std::string("none") : warnings) + "\n";
+    AppendLine(out, texts.Assigned, vek.GetAssignedVek());
+    AppendLine(out, texts.MaxUtilisation,
+               Fixed2(selected.MaxWorkload) + " % (" + ProofTitle(selected.DecisiveProof) + ")");
+    AppendLine(out, texts.Result, Status(selected));
+    AppendLine(out, texts.GeometryWarnings, warnings.empty() ? texts.None : warnings);
   } else {
-    out += "  Assigned: N/A\n";
+    AppendLine(out, texts.Assigned, texts.NotAssigned);
   }
   const TVEKResultTable* table = vek.GetVEKModelResultDB();
   if (table && !table->Empty()) {
-    std::vector<TRow> rows{kHeader};
+    TRow header;
+    std::copy(texts.Header.begin(), texts.Header.end(), header.begin());
+    std::vector<TRow> rows{header};
     for (const std::string& key : table->OrdinalKeys()) {
       const TVEKResult& r = table->Get(key);
       rows.push_back({key, Status(r), Fixed2(r.MaxWorkload), ProofTitle(r.DecisiveProof),
                       Trimmed(r.GeoWarning), Fixed2(r.A_zd_max), Fixed2(r.B_zd_max),
                       Fixed2(r.B_xd_max)});
     }
-    out += "  Variants:\n";
+    out += std::string("  ") + texts.Variants + ":\n";
     AppendTable(out, rows);
   }
 }
@@ -104,17 +110,18 @@ void AppendComponent(std::string& out, const TVekComponent& component,
 
 std::string CalcTextReport(const TCalcOutcome& outcome) {
   const TVekProject& project = *outcome.Project;
+  const TCliTexts& texts = *outcome.Texts;
   std::string out;
   if (!project.GetProject().empty()) {
-    out += "Project: " + EscapeControls(project.GetProject()) + "\n";
+    out += std::string(texts.Project) + ": " + EscapeControls(project.GetProject()) + "\n";
   }
   if (!project.GetCompany().empty()) {
-    out += "Company: " + EscapeControls(project.GetCompany()) + "\n";
+    out += std::string(texts.Company) + ": " + EscapeControls(project.GetCompany()) + "\n";
   }
   const auto& components = project.GetVekComponentList();
   for (std::size_t i = 0; i < components.size(); ++i) {
     out += "\n";
-    AppendComponent(out, *components[i],
+    AppendComponent(out, texts, *components[i],
                     i < outcome.Errors.size() ? outcome.Errors[i] : std::nullopt);
   }
   return out;

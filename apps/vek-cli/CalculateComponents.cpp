@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <new>
 
 #include "core/StandardFnc.h"
 
@@ -23,7 +24,7 @@ std::string JoinNames(const std::vector<std::string>& names) {
 
 }  // namespace
 
-std::vector<std::string> MissingCalculationInputs(TVek& vek) {
+std::vector<std::string> MissingCalculationInputs(TVek& vek, const TCliTexts& texts) {
   std::vector<std::string> missing;
   const std::pair<const char*, double> required[] = {
       {"F_ck", vek.GetF_ck()}, {"H_br", vek.GetH_br()},       {"L_br", vek.GetL_br()},
@@ -46,7 +47,7 @@ std::vector<std::string> MissingCalculationInputs(TVek& vek) {
   const bool lengthFromSearch =
       vek.GetModelLengthMethod() == TVEKModelLength::INPUT && std::isnan(vek.GetL());
   if (missing.empty() && !lengthFromSearch && !vek.IsSetAllUserInput()) {
-    missing.emplace_back("required inputs");
+    missing.emplace_back(texts.RequiredInputs);
   }
   if (vek.GetW_International()) {
     if (IsUnset(vek.GetW_p())) {
@@ -70,7 +71,8 @@ std::vector<std::string> MissingCalculationInputs(TVek& vek) {
   return missing;
 }
 
-std::vector<std::optional<std::string>> CalculateProject(TVekProject& project) {
+std::vector<std::optional<std::string>> CalculateProject(TVekProject& project,
+                                                         const TCliTexts& texts) {
   std::vector<std::optional<std::string>> errors;
   for (const auto& component : project.GetVekComponentList()) {
     TVek& vek = *component->GetVek();
@@ -78,20 +80,23 @@ std::vector<std::optional<std::string>> CalculateProject(TVekProject& project) {
     if (vek.GetState() != TVEKState::DEFAULT) {
       continue;
     }
-    const std::vector<std::string> missing = MissingCalculationInputs(vek);
+    const std::vector<std::string> missing = MissingCalculationInputs(vek, texts);
     if (!missing.empty()) {
-      error = "missing inputs: " + JoinNames(missing);
+      error = texts.MissingInputs + JoinNames(missing);
       continue;
     }
     try {
       vek.CalculateDB();
       if (vek.GetResultSize() == 0) {
-        error = "the calculation found no variant";
+        error = texts.NoVariant;
         continue;
       }
       vek.SetState(TVEKSignal::ASSIGN);
+    } catch (const std::bad_alloc&) {
+      // Out of memory ends the run: a message built here would need memory too.
+      throw;
     } catch (const std::exception& failure) {
-      error = std::string("the calculation failed: ") + failure.what();
+      error = texts.CalculationFailed + std::string(failure.what());
     }
   }
   return errors;

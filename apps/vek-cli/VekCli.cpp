@@ -2,11 +2,14 @@
 // "rewrite" brings a project file up to date.
 #include "VekCli.h"
 
+#include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "CalcReport.h"
 #include "CalculateComponents.h"
+#include "CliTexts.h"
 #include "core/RegionalSettings.h"
 #include "core/Release.h"
 #include "language/DictionaryEnglish.h"
@@ -20,8 +23,8 @@ namespace vek {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vek-cli calc [FILE.vek] [--json] [--lang de|en]\n"
-    "       vek-cli rewrite IN.vek OUT.vek\n"
+    "Usage: vek-cli calc [FILE.vek] [--json] [--lang de|en] [--admin]\n"
+    "       vek-cli rewrite IN.vek OUT.vek [--admin]\n"
     "       vek-cli --help\n";
 
 void PrintHelp(std::ostream& out) {
@@ -29,7 +32,7 @@ void PrintHelp(std::ostream& out) {
       << ") - design of parapet anchors without the window\n\n"
       << kUsage
       << "\n"
-         "calc [FILE.vek] [--json] [--lang de|en]\n"
+         "calc [FILE.vek] [--json] [--lang de|en] [--admin]\n"
          "  Reads the project (without FILE: one default component \"Position 1\",\n"
          "  \"Unbenanntes Bauteil\", quantity 1), recalculating the components that had an\n"
          "  assigned variant. Every component not yet calculated whose inputs are complete\n"
@@ -43,14 +46,18 @@ void PrintHelp(std::ostream& out) {
          "variant\n"
          "               holds every field of the result and its \"proofs\"; numbers in full\n"
          "               precision, non-finite numbers as null\n"
-         "  --lang de|en language of the texts (proof titles, warnings, messages); German\n"
-         "               by default\n\n"
-         "rewrite IN.vek OUT.vek\n"
+         "  --lang de|en language of the whole report (labels, column headers, proof\n"
+         "               titles, warnings, messages); German by default\n"
+         "  --admin      read the project as the program's admin mode does (below)\n\n"
+         "rewrite IN.vek OUT.vek [--admin]\n"
          "  Reads a project as opening it does (assigned components are recalculated) and\n"
-         "  writes it to OUT.vek. OUT.vek is replaced only once it is completely written.\n\n"
+         "  writes it to OUT.vek. OUT.vek is replaced only once it is completely written;\n"
+         "  a project that the reader would refuse (too many components, too large a file)\n"
+         "  is not written at all.\n\n"
          "Projects with the special anchor or a length above 950 mm need the admin mode of\n"
-         "the program and are refused.\n\n"
-         "Exit codes: 0 success, 1 the file could not be read (or written), 2 usage error.\n";
+         "the program: without --admin they are refused, with --admin they are read.\n\n"
+         "Exit codes: 0 success, 1 the file could not be read or written, or any other\n"
+         "failure (out of memory included), with a message; 2 usage error.\n";
 }
 
 int UsageError(std::ostream& err, const std::string& message) {
@@ -61,6 +68,7 @@ int UsageError(std::ostream& err, const std::string& message) {
 struct TCalcOptions {
   std::optional<std::string> File;
   bool Json = false;
+  bool Admin = false;
   std::string Language = "de";
 };
 
@@ -70,6 +78,8 @@ std::optional<std::string> ParseCalc(const std::vector<std::string>& args, TCalc
     const std::string& arg = args[i];
     if (arg == "--json") {
       options.Json = true;
+    } else if (arg == "--admin") {
+      options.Admin = true;
     } else if (arg == "--lang" || arg.starts_with("--lang=")) {
       std::string value;
       if (arg == "--lang") {
@@ -111,12 +121,14 @@ std::unique_ptr<TVekProject> DefaultProject() {
   return project;
 }
 
-// Reads the file as opening it in the window outside admin mode does; reports a failure
-// on err and answers null then.
-std::unique_ptr<TVekProject> OpenProject(const std::string& fileName, std::ostream& err) {
+// Reads the file as opening it in the window does, in admin mode or outside it; reports a
+// refused file on err and answers null then. Other failures, running out of memory among
+// them, propagate.
+std::unique_ptr<TVekProject> OpenProject(const std::string& fileName, bool admin,
+                                         std::ostream& err) {
   try {
     std::unique_ptr<TVekProject> project = LoadProjectFromFile(fileName);
-    if (IsAdminOnlyProject(*project)) {
+    if (!admin && IsAdminOnlyProject(*project)) {
       throw EAdminProjectError();
     }
     return project;
@@ -135,38 +147,65 @@ int Calc(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   }
   SetLanguage(options.Language);
   std::unique_ptr<TVekProject> project =
-      options.File ? OpenProject(*options.File, err) : DefaultProject();
+      options.File ? OpenProject(*options.File, options.Admin, err) : DefaultProject();
   if (!project) {
     return kExitFileError;
   }
   TCalcOutcome outcome;
   outcome.Project = project.get();
-  outcome.Errors = CalculateProject(*project);
+  outcome.Texts = &CliTexts(options.Language);
+  outcome.Errors = CalculateProject(*project, *outcome.Texts);
   out << (options.Json ? CalcJsonReport(outcome) : CalcTextReport(outcome));
   return kExitSuccess;
 }
 
 int Rewrite(const std::vector<std::string>& args, std::ostream& err) {
+  std::vector<std::string> files;
+  bool admin = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i].starts_with("-") && args[i] != "-") {
+    if (args[i] == "--admin") {
+      admin = true;
+    } else if (args[i].starts_with("-") && args[i] != "-") {
       return UsageError(err, "unknown option " + args[i]);
+    } else {
+      files.push_back(args[i]);
     }
   }
-  if (args.size() != 3) {
+  if (files.size() != 2) {
     return UsageError(err, "rewrite needs IN.vek and OUT.vek");
   }
   SetLanguage("de");
-  std::unique_ptr<TVekProject> project = OpenProject(args[1], err);
+  std::unique_ptr<TVekProject> project = OpenProject(files[0], admin, err);
   if (!project) {
     return kExitFileError;
   }
   try {
-    SaveProjectToFile(*project, args[2]);
+    SaveProjectToFile(*project, files[1]);
   } catch (const ESaveProjectError& error) {
-    err << error.what() << "\n" << args[2] << ": " << error.Reason() << "\n";
+    err << error.what() << "\n" << files[1] << ": " << error.Reason() << "\n";
     return kExitFileError;
   }
   return kExitSuccess;
+}
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args[0] == "calc") {
+    return Calc(args, out, err);
+  }
+  if (args[0] == "rewrite") {
+    return Rewrite(args, err);
+  }
+  return UsageError(err, "unknown command \"" + args[0] + "\"");
+}
+
+// Writes a failure without building a string, since the failure may be the lack of
+// memory; a stream that cannot take it any more is left alone.
+void ReportFailure(std::ostream& err, const char* what) noexcept {
+  try {
+    err << "vek-cli: " << what << "\n";
+    err.flush();
+  } catch (...) {
+  }
 }
 
 }  // namespace
@@ -183,13 +222,16 @@ int RunVekCli(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   // Variant keys and reports always use the point.
   RegionalSettings().DecimalSeparator = ".";
-  if (args[0] == "calc") {
-    return Calc(args, out, err);
+  try {
+    return RunCommand(args, out, err);
+  } catch (const std::bad_alloc&) {
+    ReportFailure(err, kOutOfMemory);
+  } catch (const std::exception& failure) {
+    ReportFailure(err, failure.what());
+  } catch (...) {
+    ReportFailure(err, "unknown failure");
   }
-  if (args[0] == "rewrite") {
-    return Rewrite(args, err);
-  }
-  return UsageError(err, "unknown command \"" + args[0] + "\"");
+  return kExitFileError;
 }
 
 }  // namespace vek

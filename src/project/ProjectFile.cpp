@@ -1,6 +1,8 @@
 #include "project/ProjectFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,12 +38,6 @@ class TFileDescriptor {
   TFileDescriptor(const TFileDescriptor&) = delete;
   TFileDescriptor& operator=(const TFileDescriptor&) = delete;
   int Get() const { return FFd; }
-  // Closes now and reports whether the data reached the file.
-  bool Close() {
-    const int fd = FFd;
-    FFd = -1;
-    return ::close(fd) == 0;
-  }
 
  private:
   int FFd;
@@ -92,6 +88,62 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
+// A save writes ".<name>" + kTemporaryMarker + six letters or digits (mkstemp) and holds
+// an exclusive lock on it until the file is renamed; only a killed save leaves one behind.
+constexpr std::string_view kTemporaryMarker = ".saving-";
+constexpr std::size_t kTemporaryRandomLength = 6;
+
+bool IsTemporaryFileName(std::string_view name) {
+  const std::size_t suffix = kTemporaryMarker.size() + kTemporaryRandomLength;
+  // The dot, at least one character of the target's name, the suffix.
+  if (name.size() < 2 + suffix || name.front() != '.') {
+    return false;
+  }
+  if (name.substr(name.size() - suffix, kTemporaryMarker.size()) != kTemporaryMarker) {
+    return false;
+  }
+  for (const char c : name.substr(name.size() - kTemporaryRandomLength)) {
+    const bool alphanumeric =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alphanumeric) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Removes the temporary file of a killed save: a regular file of our naming that nobody
+// holds locked. Leaves everything else, and ignores what it cannot do.
+void RemoveStaleTemporaryFile(int folder, const char* name) {
+  TFileDescriptor file(::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  struct stat status {};
+  if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return;
+  }
+  if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+    return;  // a save in progress
+  }
+  // Still the same file under that name?
+  struct stat named {};
+  if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == status.st_dev &&
+      named.st_ino == status.st_ino) {
+    ::unlinkat(folder, name, 0);
+  }
+}
+
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+  DIR* directory = ::opendir(folder.c_str());
+  if (!directory) {
+    return;
+  }
+  while (const dirent* entry = ::readdir(directory)) {
+    if (IsTemporaryFileName(entry->d_name)) {
+      RemoveStaleTemporaryFile(::dirfd(directory), entry->d_name);
+    }
+  }
+  ::closedir(directory);
+}
+
 // The file that saving replaces: the target of a link rather than the link itself.
 std::filesystem::path SaveTarget(const std::filesystem::path& fileName) {
   std::error_code error;
@@ -107,7 +159,21 @@ std::filesystem::path SaveTarget(const std::filesystem::path& fileName) {
 }  // namespace
 
 std::string WriteProjectFileBytes(const TVekProject& project) {
-  return EncodeProjectFileText(WriteProjectJson(TJSONVekProject(project)));
+  const auto& components = project.GetVekComponentList();
+  if (components.size() > kMaxStoredComponents) {
+    throw ESaveProjectError("more than " + std::to_string(kMaxStoredComponents) + " components");
+  }
+  for (const auto& component : components) {
+    if (!component->GetVek()) {
+      throw ESaveProjectError("a component has no design case");
+    }
+  }
+  std::string bytes = EncodeProjectFileText(WriteProjectJson(TJSONVekProject(project)));
+  if (bytes.size() > kMaxProjectFileSize) {
+    throw ESaveProjectError("the project file would be larger than " +
+                            std::to_string(kMaxProjectFileSize) + " bytes");
+  }
+  return bytes;
 }
 
 std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes) {
@@ -119,7 +185,8 @@ std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes) {
   } catch (const ELoadProjectError&) {
     throw;
   } catch (const std::bad_alloc&) {
-    throw ELoadProjectError("out of memory");
+    // Not a damaged file; the caller says so.
+    throw;
   } catch (const std::exception& error) {
     // The recalculation of a component failed, for example on a missing table key.
     throw ELoadProjectError(error.what());
@@ -131,18 +198,33 @@ std::unique_ptr<TVekProject> LoadProjectFromFile(const std::filesystem::path& fi
 }
 
 void SaveProjectToFile(const TVekProject& project, const std::filesystem::path& fileName) {
-  const std::string bytes = WriteProjectFileBytes(project);
+  std::string bytes;
+  try {
+    bytes = WriteProjectFileBytes(project);
+  } catch (const ESaveProjectError&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& error) {
+    // The text converter could not be set up, for example.
+    throw ESaveProjectError(error.what());
+  }
   const std::filesystem::path target = SaveTarget(fileName);
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) {
     folder = ".";
   }
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  TFileDescriptor file(::mkstemp(temporary.data()));
+  RemoveStaleTemporaryFiles(folder);
+  std::string temporary =
+      (folder / ("." + target.filename().string() + std::string(kTemporaryMarker) + "XXXXXX"))
+          .string();
+  TFileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (file.Get() < 0) {
     throw ESaveProjectError(SystemError("cannot create a file in " + folder.string()));
   }
   try {
+    // Tells a later save that this file is still being written.
+    ::flock(file.Get(), LOCK_EX | LOCK_NB);
     // The new file gets the old one's permissions, or those of a new file.
     struct stat status {};
     mode_t mode = 0;
@@ -158,9 +240,8 @@ void SaveProjectToFile(const TVekProject& project, const std::filesystem::path& 
     if (::fsync(file.Get()) != 0) {
       throw ESaveProjectError(SystemError("cannot write"));
     }
-    if (!file.Close()) {
-      throw ESaveProjectError(SystemError("cannot write"));
-    }
+    // Renamed while still locked, so that no other save takes it for a stale file; the
+    // data is on the disk since fsync, closing cannot lose it any more.
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
       throw ESaveProjectError(SystemError("cannot replace " + target.string()));
     }

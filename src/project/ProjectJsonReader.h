@@ -4,11 +4,9 @@
 #include <string_view>
 
 #include "project/JSONVekProject.h"
+#include "project/ProjectFileLimits.h"
 
 namespace vek {
-
-// More components than any building has; a file with more is refused.
-inline constexpr std::size_t kMaxStoredComponents = 10000;
 
 // The transfer project of a project file's UTF-8 text. Only the stored layout is
 // accepted: wrappers with "type", "id" and "fields", known members with values of their

@@ -90,6 +90,46 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return text;
 }
 
+// Well-formed UTF-8 as reading accepts it: no overlong forms, no surrogates, nothing
+// beyond U+10FFFF.
+bool IsValidUtf8(std::string_view text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  while (i < size) {
+    const unsigned char lead = s[i];
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      low = lead == 0xE0 ? 0xA0 : 0x80;
+      high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      low = lead == 0xF0 ? 0x90 : 0x80;
+      high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+      return false;
+    }
+    if (size - i < length || s[i + 1] < low || s[i + 1] > high) {
+      return false;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+      if (s[i + k] < 0x80 || s[i + k] > 0xBF) {
+        return false;
+      }
+    }
+    i += length;
+  }
+  return true;
+}
+
 std::optional<std::string> Utf8To1252(std::string_view utf8) {
   TIconv converter("WINDOWS-1252", "UTF-8");
   std::string bytes;
@@ -118,6 +158,10 @@ std::string DecodeProjectFileText(std::string_view bytes) {
 }
 
 std::string EncodeProjectFileText(std::string_view utf8) {
+  if (!IsValidUtf8(utf8)) {
+    // Behind the byte-order mark such bytes would make a file that cannot be opened.
+    throw ESaveProjectError("a text is no valid UTF-8");
+  }
   if (std::optional<std::string> bytes = Utf8To1252(utf8)) {
     return std::move(*bytes);
   }

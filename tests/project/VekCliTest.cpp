@@ -85,8 +85,10 @@ TEST_F(VekCliTest, ExitCodesTellSuccessUnreadableFilesAndUsageErrors) {
 
 TEST_F(VekCliTest, TheHelpNamesEveryCommandAndTheExitCodes) {
   const TRun run = RunCli({"--help"});
-  for (const char* part : {"calc [FILE.vek] [--json] [--lang de|en]", "rewrite IN.vek OUT.vek",
-                           "Exit codes: 0", "1 the file could not be read", "2 usage error"}) {
+  for (const char* part :
+       {"calc [FILE.vek] [--json] [--lang de|en] [--admin]", "rewrite IN.vek OUT.vek [--admin]",
+        "--admin      read the project as the program's admin mode does", "Exit codes: 0",
+        "1 the file could not be read", "out of memory", "2 usage error"}) {
     EXPECT_NE(run.Out.find(part), std::string::npos) << part;
   }
 }
@@ -210,7 +212,7 @@ TEST_F(VekCliTest, CalcCalculatesOpenComponentsAndSaysWhatIsMissing) {
   EXPECT_EQ(calculated["variants"].size(), 96u);
   const json& missing = report["components"][1];
   EXPECT_EQ(missing["state"], "DEFAULT");
-  EXPECT_EQ(missing["error"], "missing inputs: Q_p");
+  EXPECT_EQ(missing["error"], "fehlende Eingaben: Q_p");
   EXPECT_TRUE(missing["minOkAnchor"].is_null());
   EXPECT_TRUE(missing["variants"].empty());
 }
@@ -226,15 +228,76 @@ TEST_F(VekCliTest, WithoutAFileCalcDesignsOneDefaultComponent) {
   EXPECT_EQ(c["state"], "ASSIGNED");
 }
 
-TEST_F(VekCliTest, TheReadableReportUsesTheChosenLanguage) {
+TEST_F(VekCliTest, EachLanguageGivesTheWholeReportInThatLanguage) {
   const std::string path = test::ExamplePath("small-project.vek").string();
-  const TRun german = RunCli({"calc", path});
-  const TRun english = RunCli({"calc", path, "--lang", "en"});
-  EXPECT_NE(german.Out.find("Assigned: VEK – N – 3 –"), std::string::npos) << german.Out;
-  EXPECT_NE(german.Out.find("Länge VEK"), std::string::npos);
-  EXPECT_NE(german.Out.find("maßgebend"), std::string::npos);
-  EXPECT_NE(english.Out.find("Length VEK"), std::string::npos);
-  EXPECT_EQ(english.Out.find("Länge VEK"), std::string::npos);
+  const struct {
+    const char* Language;
+    std::vector<const char*> Present;
+    std::vector<const char*> Absent;
+  } cases[] = {
+      {"de",
+       {"Zugewiesen: VEK – N – 3 –", "Zustand: berechnet und zugewiesen", "(Anzahl 14)",
+        "Max. Auslastung:", "Geometriewarnungen:", "Varianten:", "VEK-Typ", "maßgebend",
+        "Warnungen", "max. Auslastung [%]", "Länge VEK"},
+       {"Assigned", "State", "quantity", "utilisation", "Geometry", "Variants", "decisive",
+        "Warnings", "VEK Type", "ASSIGNED", "Length VEK", "none"}},
+      {"en",
+       {"Assigned: VEK – N – 3 –", "State: calculated and assigned", "(quantity 14)",
+        "Max. utilisation:", "Geometry warnings:", "Variants:", "VEK type", "decisive", "Warnings",
+        "max. utilisation [%]", "Length VEK"},
+       {"Zugewiesen", "Zustand", "Anzahl", "Auslastung", "Geometriewarnungen", "Varianten",
+        "maßgebend", "Warnungen", "ASSIGNED", "Länge VEK", "keine"}},
+  };
+  for (const auto& c : cases) {
+    const TRun run = RunCli({"calc", path, "--lang", c.Language});
+    ASSERT_EQ(run.Code, kExitSuccess) << run.Err;
+    for (const char* text : c.Present) {
+      EXPECT_NE(run.Out.find(text), std::string::npos) << c.Language << ": " << text << "\n"
+                                                       << run.Out;
+    }
+    for (const char* text : c.Absent) {
+      EXPECT_EQ(run.Out.find(text), std::string::npos) << c.Language << ": " << text << "\n"
+                                                       << run.Out;
+    }
+  }
+}
+
+TEST_F(VekCliTest, WhatKeepsAComponentFromAResultIsSaidInTheChosenLanguage) {
+  const std::string open =
+      Write("open.vek", test::Replaced(test::DefaultProjectText(), "\"FW_international\":true",
+                                       "\"FW_international\":false"));
+  const struct {
+    const char* Language;
+    const char* Error;
+    const char* Line;
+  } cases[] = {{"de", "fehlende Eingaben: Q_p", "  Fehler: fehlende Eingaben: Q_p\n"},
+               {"en", "missing inputs: Q_p", "  Error: missing inputs: Q_p\n"}};
+  for (const auto& c : cases) {
+    const json report = json::parse(RunCli({"calc", open, "--json", "--lang", c.Language}).Out);
+    EXPECT_EQ(report["components"][0]["error"], c.Error);
+    const TRun text = RunCli({"calc", open, "--lang", c.Language});
+    EXPECT_NE(text.Out.find(c.Line), std::string::npos) << text.Out;
+  }
+}
+
+TEST_F(VekCliTest, AdminReadsTheProjectsThatAreRefusedWithoutIt) {
+  const std::string base = test::DefaultProjectText();
+  const std::string special =
+      Write("special.vek", test::Replaced(base, "\"FModel\":1,", "\"FModel\":9,"));
+  const std::string longer =
+      Write("long.vek", test::Replaced(base, "\"FL\":-9548782.7514879,", "\"FL\":955,"));
+  for (const std::string& in : {special, longer}) {
+    EXPECT_EQ(RunCli({"calc", in}).Code, kExitFileError) << in;
+    EXPECT_EQ(RunCli({"rewrite", in, (FFolder / "refused.vek").string()}).Code, kExitFileError);
+    EXPECT_FALSE(std::filesystem::exists(FFolder / "refused.vek"));
+
+    const TRun calc = RunCli({"calc", in, "--admin", "--json"});
+    ASSERT_EQ(calc.Code, kExitSuccess) << in << calc.Err;
+    EXPECT_EQ(json::parse(calc.Out)["components"][0]["position"], "P1");
+    const auto out = FFolder / "admin-out.vek";
+    ASSERT_EQ(RunCli({"rewrite", "--admin", in, out.string()}).Code, kExitSuccess) << in;
+    EXPECT_EQ(test::FileBytes(out), WriteProjectFileBytes(*LoadProjectFromFile(in)));
+  }
 }
 
 }  // namespace

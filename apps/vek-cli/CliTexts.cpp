@@ -1,0 +1,57 @@
+#include "CliTexts.h"
+
+namespace vek {
+
+namespace {
+
+const TCliTexts kGerman = {
+    .Project = "Projekt",
+    .Company = "Firma",
+    .Quantity = "Anzahl",
+    .State = "Zustand",
+    .Error = "Fehler",
+    .Assigned = "Zugewiesen",
+    .NotAssigned = "keine Variante",
+    .MaxUtilisation = "Max. Auslastung",
+    .Result = "Ergebnis",
+    .GeometryWarnings = "Geometriewarnungen",
+    .None = "keine",
+    .Variants = "Varianten",
+    .Header = {"VEK-Typ", "Status", "max. Auslastung [%]", "maßgebend", "Warnungen", "A_zd [kN]",
+               "B_zd [kN]", "B_xd [kN]"},
+    .States = {"nicht berechnet", "berechnet", "berechnet und zugewiesen"},
+    .MissingInputs = "fehlende Eingaben: ",
+    .RequiredInputs = "Pflichteingaben",
+    .NoVariant = "die Berechnung fand keine Variante",
+    .CalculationFailed = "die Berechnung schlug fehl: ",
+};
+
+const TCliTexts kEnglish = {
+    .Project = "Project",
+    .Company = "Company",
+    .Quantity = "quantity",
+    .State = "State",
+    .Error = "Error",
+    .Assigned = "Assigned",
+    .NotAssigned = "no variant",
+    .MaxUtilisation = "Max. utilisation",
+    .Result = "Result",
+    .GeometryWarnings = "Geometry warnings",
+    .None = "none",
+    .Variants = "Variants",
+    .Header = {"VEK type", "Status", "max. utilisation [%]", "decisive", "Warnings", "A_zd [kN]",
+               "B_zd [kN]", "B_xd [kN]"},
+    .States = {"not calculated", "calculated", "calculated and assigned"},
+    .MissingInputs = "missing inputs: ",
+    .RequiredInputs = "required inputs",
+    .NoVariant = "the calculation found no variant",
+    .CalculationFailed = "the calculation failed: ",
+};
+
+}  // namespace
+
+const TCliTexts& CliTexts(const std::string& language) {
+  return language == "en" ? kEnglish : kGerman;
+}
+
+}  // namespace vek
