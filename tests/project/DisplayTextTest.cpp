@@ -46,7 +46,7 @@ TEST(DisplayTextTest, TheReadableReportShowsNamesWithoutTheirControls) {
   vek->SetAssignedVek("N/A");
   auto component = std::make_unique<TVekComponent>(std::move(vek), "P\x1b[2J1", "Wand\r", 1);
   project.AddVekComponent(component);
-  const std::string report = CalcTextReport({&project, {std::nullopt}});
+  const std::string report = CalcTextReport({&project, &CliTexts("en"), {std::nullopt}});
   EXPECT_EQ(report.find_first_of("\x1b\x07\r"), std::string::npos) << report;
   EXPECT_NE(report.find("P\\x1b[2J1: Wand\\r"), std::string::npos) << report;
   EXPECT_NE(report.find("Company: Bau\\rGmbH"), std::string::npos) << report;
