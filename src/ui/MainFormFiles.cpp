@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QUrl>
 
 #include "project/ProjectFile.h"
+#include "project/ProjectFileErrors.h"
 #include "ui/MainForm.h"
 #include "ui/MessageService.h"
 #include "ui/ProjectSettingsForm.h"
@@ -216,6 +218,14 @@ void TMainForm::OpenProject(const QString& fileName) {
     // Reading recalculates every assigned component.
     const TBusyCursor busy;
     project = LoadProjectFromFile(FilePath(name));
+  } catch (const ELoadProjectError& error) {
+    // What is wrong and where, below the usual message; the reason quotes the file escaped.
+    MessageService().ShowError(Text("ErrorLoadProjectData") + QStringLiteral("\n\n") +
+                               QString::fromStdString(error.Reason()));
+    return;
+  } catch (const std::bad_alloc&) {
+    MessageService().ShowError(QStringLiteral("out of memory"));
+    return;
   } catch (const std::exception&) {
     MessageService().ShowError(Text("ErrorLoadProjectData"));
     return;

@@ -222,17 +222,21 @@ TEST_F(TMainFormProjectTest, AFileThatCannotBeReadOrOnlyAnAdminMayOpenKeepsThePr
   struct TCase {
     const char* File;
     QString Error;
+    bool ExpectReason;
   };
   const TCase cases[] = {
-      {"damaged.vek", "Die gewählte Datei scheint beschädigt zu sein!"},
-      {"absent.vek", "Die gewählte Datei scheint beschädigt zu sein!"},
-      {"admin.vek", QString::fromStdString(Language().PrintL("ErrorLoadAdminProjectData"))},
+      {"damaged.vek", "Die gewählte Datei scheint beschädigt zu sein!", true},
+      {"absent.vek", "Die gewählte Datei scheint beschädigt zu sein!", true},
+      {"admin.vek", QString::fromStdString(Language().PrintL("ErrorLoadAdminProjectData")), false},
   };
   for (const TCase& c : cases) {
     FMessages.Clear();
     FMessages.PushAnswer(TMessageBoxAction::mbaNo);
     FForm->OpenProject(InDir(c.File));
-    EXPECT_EQ(Errors(), std::vector<QString>{c.Error}) << c.File;
+    // A file that cannot be read says below the message what is wrong with it.
+    ASSERT_EQ(Errors().size(), 1u) << c.File;
+    EXPECT_TRUE(Errors().front().startsWith(c.Error)) << Errors().front().toStdString();
+    EXPECT_EQ(Errors().front().size() > c.Error.size(), c.ExpectReason) << c.File;
     EXPECT_EQ(FForm->VekProject(), before);
     EXPECT_EQ(ListTexts(), QStringList{"Keep"});
     EXPECT_EQ(FForm->Filename(), QString());
