@@ -8,7 +8,8 @@ packages=(
   nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libcpp-httplib-dev
-  xvfb xauth imagemagick poppler-utils
+  xvfb xauth imagemagick poppler-utils xdotool
+  qt6-base-private-dev
   locales
 )
 

@@ -1,7 +1,6 @@
 // The desktop program: the language first, then the windows in their creation order;
 // the main window shows behind the splash screen on its first show.
 
-#include <QApplication>
 #include <QLocale>
 
 #include "language/Language.h"
@@ -13,11 +12,13 @@
 #include "ui/RegionalFromLocale.h"
 #include "ui/ResultSelectionForm.h"
 #include "ui/SplashScreen.h"
+#include "ui/VekApplication.h"
 
 int main(int argc, char* argv[]) {
   // Every start begins in German.
   vek::Language();
-  QApplication app(argc, argv);
+  // Shows an error that no handler catches and goes on.
+  vek::TVekApplication app(argc, argv);
   vek::HintCallout();
   vek::FillRegionalSettings(QLocale::system());
 

@@ -175,6 +175,10 @@ void THintCallout::OnMouseLeave() {
   Detach();
 }
 
+void THintCallout::OnLanguageChange() {
+  OnMouseLeave();
+}
+
 void THintCallout::OnTimer() {
   FTimer.stop();
   if (FCallout == nullptr) {

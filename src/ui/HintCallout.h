@@ -45,6 +45,11 @@ class THintCallout : public QObject {
   // The callout while it is attached to a window, else null.
   QWidget* Callout() const { return FCallout; }
 
+  // Hides a pending or shown hint: its text is in the old language, and the
+  // pointer usually left the control while the language menu was open, so no
+  // leave event would take it down.
+  void OnLanguageChange();
+
   // The steps of the hint; the event handling calls them.
   void OnMouseEnter(QWidget* control, const QRect& areaInControl, const QString& text);
   void OnMouseLeave();

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QValidator>
 
+#include "ui/NumValidation.h"
 #include "ui/VekIDListBoxItem.h"
 
 namespace vek::mainform {
@@ -124,6 +125,7 @@ QToolButton* MakeIconButton(QWidget* parent, const QString& name, const QString&
 QSpinBox* MakeSpinBox(QWidget* parent, const QString& name, int minimum, int maximum, int value) {
   auto* box = new TClampingBox<QSpinBox>(parent);
   box->setObjectName(name);
+  TNumBoxKeyFilter::Install(box);
   box->setRange(minimum, maximum);
   box->setValue(value);
   box->setKeyboardTracking(false);
@@ -139,6 +141,7 @@ QDoubleSpinBox* MakeDoubleSpinBox(QWidget* parent, const QString& name, int deci
                                   double minimum, double maximum, double value) {
   auto* box = new TClampingBox<QDoubleSpinBox>(parent);
   box->setObjectName(name);
+  TNumBoxKeyFilter::Install(box);
   box->setDecimals(decimals);
   box->setRange(minimum, maximum);
   box->setValue(value);

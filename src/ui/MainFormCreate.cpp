@@ -24,6 +24,7 @@
 #include "ui/MainFormBuild.h"
 #include "ui/NumValidation.h"
 #include "ui/OperatorMaterial.h"
+#include "ui/SidePanelScroll.h"
 #include "ui/VekCheckBox.h"
 #include "ui/VekRadioButton.h"
 
@@ -349,6 +350,7 @@ void TMainForm::CreateSidePanel() {
   layout->addStretch();
   VertScrollBoxPSM->setWidget(content);
   VertScrollBoxPSM->viewport()->installEventFilter(this);
+  TSidePanelScroll::Install(VertScrollBoxPSM);
 }
 
 void TMainForm::CreateDrawArea() {

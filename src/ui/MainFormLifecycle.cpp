@@ -22,6 +22,7 @@
 #include "language/Language.h"
 #include "ui/Expander.h"
 #include "ui/FocusOrder.h"
+#include "ui/HintCallout.h"
 #include "ui/MainForm.h"
 #include "ui/ResultSelectionForm.h"
 
@@ -158,6 +159,7 @@ void TMainForm::OnClickMenuChangeLanguage(QAction* item) {
     Language().SetDictionary(std::make_shared<TDictionaryGerman>());
   }
   FIsLanguageChange = true;
+  HintCallout().OnLanguageChange();
   TranslationToFormObjects();
 }
 
@@ -168,17 +170,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       // Each key once, at the focused control of this window.
       if (widget != nullptr && widget == QApplication::focusWidget() && widget->window() == this) {
         return OnKeyDown(widget, static_cast<QKeyEvent*>(event));
-      }
-      break;
-    }
-    case QEvent::Wheel: {
-      // A number or combo box without the focus lets the wheel scroll the side panel.
-      auto* widget = qobject_cast<QWidget*>(watched);
-      const bool isBox = qobject_cast<QAbstractSpinBox*>(watched) != nullptr ||
-                         qobject_cast<QComboBox*>(watched) != nullptr;
-      if (isBox && !widget->hasFocus() && VertScrollBoxPSM->isAncestorOf(widget)) {
-        QCoreApplication::sendEvent(VertScrollBoxPSM->verticalScrollBar(), event);
-        return true;
       }
       break;
     }

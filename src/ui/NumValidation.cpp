@@ -5,7 +5,9 @@
 #include <string>
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -38,7 +40,25 @@ int SkipDigits(const QString& s, int& pos) {
   return pos - start;
 }
 
+int& RefusedKeys() {
+  static int count = 0;
+  return count;
+}
+
 }  // namespace
+
+void RefuseKey() {
+  ++RefusedKeys();
+  QApplication::beep();
+}
+
+int RefusedKeyCount() {
+  return RefusedKeys();
+}
+
+bool IsDecimalSeparatorKey(QChar keyChar) {
+  return keyChar == QLatin1Char(',') || keyChar == QLatin1Char('.');
+}
 
 bool IsNumKeyAccepted(const QString& text, int caret, QChar keyChar, bool noFloatNumbers) {
   if (keyChar.unicode() == kBackspace) {
@@ -163,6 +183,10 @@ void TNumValidation::OnKeyDownNumValidation(QObject* sender, QChar& keyChar, boo
     caret = edit->selectionStart();
     text.remove(caret, edit->selectedText().size());
   }
+  const QString separator = DecimalSeparator();
+  if (!noFloatNumbers && IsDecimalSeparatorKey(keyChar) && separator.size() == 1) {
+    keyChar = separator[0];
+  }
   if (!IsNumKeyAccepted(text, caret, keyChar, noFloatNumbers)) {
     keyChar = QChar();
   }
@@ -235,14 +259,71 @@ bool TNumKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (typed.isEmpty() || typed[0].unicode() < 32 || typed[0].unicode() == 127) {
     return false;
   }
+  QString accepted;
   for (QChar c : typed) {
     QChar keyChar = c;
     TNumValidation::OnKeyDownNumValidation(watched, keyChar, FNoFloatNumbers);
     if (keyChar.isNull()) {
+      RefuseKey();
       return true;
     }
+    accepted += keyChar;
   }
-  return false;
+  if (accepted == typed) {
+    return false;
+  }
+  // The same key with the regional separator in place of the typed one.
+  auto* key = static_cast<QKeyEvent*>(event);
+  QKeyEvent replacement(QEvent::KeyPress, key->key(), key->modifiers(), accepted,
+                        key->isAutoRepeat(), key->count());
+  QCoreApplication::sendEvent(watched, &replacement);
+  return true;
+}
+
+TNumBoxKeyFilter::TNumBoxKeyFilter(QObject* parent) : QObject(parent) {}
+
+TNumBoxKeyFilter* TNumBoxKeyFilter::Install(QObject* box) {
+  auto* spinBox = qobject_cast<QAbstractSpinBox*>(box);
+  if (spinBox == nullptr) {
+    return nullptr;
+  }
+  auto* filter = new TNumBoxKeyFilter(spinBox);
+  spinBox->installEventFilter(filter);
+  return filter;
+}
+
+bool TNumBoxKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) {
+    return false;
+  }
+  auto* key = static_cast<QKeyEvent*>(event);
+  const QString typed = key->text();
+  if (typed.size() != 1 || !IsDecimalSeparatorKey(typed[0])) {
+    return false;
+  }
+  auto* box = qobject_cast<QAbstractSpinBox*>(watched);
+  const auto* realBox = qobject_cast<QDoubleSpinBox*>(watched);
+  const QLineEdit* edit = box != nullptr ? box->findChild<QLineEdit*>() : nullptr;
+  if (realBox == nullptr || realBox->decimals() == 0 || edit == nullptr) {
+    RefuseKey();
+    return true;
+  }
+  const QString point = realBox->locale().decimalPoint();
+  QString remaining = edit->text();
+  if (edit->hasSelectedText()) {
+    remaining.remove(edit->selectionStart(), edit->selectedText().size());
+  }
+  if (remaining.contains(point)) {
+    RefuseKey();
+    return true;
+  }
+  if (typed == point) {
+    return false;
+  }
+  QKeyEvent replacement(QEvent::KeyPress, key->key(), key->modifiers(), point, key->isAutoRepeat(),
+                        key->count());
+  QCoreApplication::sendEvent(watched, &replacement);
+  return true;
 }
 
 TSelectAllOnClick::TSelectAllOnClick(QObject* parent) : QObject(parent) {}

@@ -13,6 +13,14 @@ namespace vek {
 // without a widget. Numbers are read and written with the regional decimal
 // separator (core/RegionalSettings.h).
 
+// Refuses a typed key audibly, so that a dropped character cannot pass
+// unnoticed; counts the refusals of the program run (tests read them).
+void RefuseKey();
+int RefusedKeyCount();
+
+// Whether keyChar is a decimal separator of either kind, "," or ".".
+bool IsDecimalSeparatorKey(QChar keyChar);
+
 // Whether a typed character may enter a numeric field. text is the field's
 // text as it will be once the selection (if any) is replaced, caret the
 // position where the character goes. With noFloatNumbers only backspace, "-"
@@ -41,7 +49,9 @@ QString TrackedNumText(const QString& text);
 // is left untouched.
 class TNumValidation {
  public:
-  // keyChar becomes the null character when the key is rejected.
+  // keyChar becomes the null character when the key is rejected. In a field
+  // for real numbers a "," or "." becomes the regional separator first: a
+  // separator of the other kind must not vanish and turn 2,4 into 24.
   static void OnKeyDownNumValidation(QObject* sender, QChar& keyChar, bool noFloatNumbers = false);
 
   static void OnChangeNumValidation(QObject* sender);
@@ -62,8 +72,9 @@ double ReadNumber(const QLineEdit* edit, double fallback);
 void WriteNumber(QLineEdit* edit, double value, int digitalPlaces);
 
 // Key filter of a numeric edit field: typed characters pass through
-// IsNumKeyAccepted; editing keys and shortcuts are not touched. Install one
-// per field with Install; the filter is a child of the field.
+// OnKeyDownNumValidation; a rejected one beeps, a separator of the other kind
+// is typed as the regional one; editing keys and shortcuts are not touched.
+// Install one per field with Install; the filter is a child of the field.
 class TNumKeyFilter : public QObject {
   Q_OBJECT
 
@@ -80,6 +91,23 @@ class TNumKeyFilter : public QObject {
 
  private:
   bool FNoFloatNumbers;
+};
+
+// Key filter of a number box for the separators: a box with decimals takes
+// "," and "." both as its decimal point (once); a box for whole numbers
+// refuses both with a beep. Left alone, the box would read either as a
+// thousands separator and take 2,4 as 24. The filter is a child of the box.
+class TNumBoxKeyFilter : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TNumBoxKeyFilter(QObject* parent = nullptr);
+
+  // Installs a new filter on box when it is a spin box; null otherwise.
+  static TNumBoxKeyFilter* Install(QObject* box);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Select-all on the first click: a click into a numeric field selects its

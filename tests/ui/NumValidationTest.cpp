@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
 #include <QTest>
 
@@ -69,6 +71,72 @@ TEST(NumKeyFilter, FiltersWhatIsTypedIntoAnEditField) {
   QTest::keyClick(&whole, Qt::Key_Home);
   QTest::keyClick(&whole, Qt::Key_Delete);
   EXPECT_EQ(whole.text(), "15");
+}
+
+struct TSeparatorCase {
+  const char* Separator;
+  bool NoFloatNumbers;
+  const char* Typed;
+  const char* Text;
+  int Refused;
+};
+
+TEST(NumKeyFilter, TakesEitherSeparatorForRealsAndRefusesBothAudiblyForWholeNumbers) {
+  const TSeparatorCase cases[] = {
+      {".", false, "2,4", "2.4", 0},     {",", false, "2.4", "2,4", 0},
+      {",", false, "2.4.5,", "2,45", 2}, {".", true, "2,4", "24", 1},
+      {",", true, "2.4,", "24", 2},      {".", false, "2x", "2", 1},
+  };
+  for (const TSeparatorCase& c : cases) {
+    TRegionalSeparatorScope separator(c.Separator);
+    QLineEdit edit;
+    TNumKeyFilter::Install(&edit, c.NoFloatNumbers);
+    const int refusedBefore = RefusedKeyCount();
+    QTest::keyClicks(&edit, c.Typed);
+    EXPECT_EQ(edit.text(), c.Text) << "separator '" << c.Separator << "' typed '" << c.Typed << "'";
+    EXPECT_EQ(RefusedKeyCount() - refusedBefore, c.Refused) << "typed '" << c.Typed << "'";
+  }
+}
+
+struct TBoxCase {
+  QLocale::Language Language;
+  int Decimals;  // -1: a box for whole numbers
+  const char* Typed;
+  const char* Text;
+  int Refused;
+};
+
+TEST(NumBoxKeyFilter, ReadsEitherSeparatorAsTheDecimalPointNeverAsAThousandsSeparator) {
+  const TBoxCase cases[] = {
+      {QLocale::C, 1, "2,4", "2.4", 0},      {QLocale::C, 1, "2.4", "2.4", 0},
+      {QLocale::German, 1, "2.4", "2,4", 0}, {QLocale::German, 2, "2,4.5", "2,45", 1},
+      {QLocale::C, 0, "3.5", "35", 1},       {QLocale::C, -1, "1,2", "12", 1},
+      {QLocale::German, -1, "1.2", "12", 1},
+  };
+  for (const TBoxCase& c : cases) {
+    QDoubleSpinBox real;
+    QSpinBox whole;
+    QAbstractSpinBox* box = &whole;
+    if (c.Decimals >= 0) {
+      real.setDecimals(c.Decimals);
+      box = &real;
+    }
+    real.setRange(0, 10000);
+    whole.setRange(0, 10000);
+    box->setLocale(QLocale(c.Language));
+    ASSERT_NE(TNumBoxKeyFilter::Install(box), nullptr);
+    box->setKeyboardTracking(false);
+    box->show();
+    box->setFocus();
+    box->selectAll();
+    const int refusedBefore = RefusedKeyCount();
+    QTest::keyClicks(box, c.Typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), c.Text) << "decimals " << c.Decimals << " typed '" << c.Typed << "'";
+    EXPECT_EQ(RefusedKeyCount() - refusedBefore, c.Refused) << "typed '" << c.Typed << "'";
+  }
+  QLineEdit edit;
+  EXPECT_EQ(TNumBoxKeyFilter::Install(&edit), nullptr);
 }
 
 TEST(NumKeyFilter, JudgesTheTextThatReplacesTheSelection) {
