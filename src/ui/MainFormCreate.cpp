@@ -213,6 +213,11 @@ TMainForm::TMainForm(TVEKSettingsStore& settings, QWidget* parent)
 
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
+  // A field that loses the focus while the window is taken apart would otherwise run its
+  // handler on a window whose project is already gone.
+  for (QObject* child : findChildren<QObject*>()) {
+    child->blockSignals(true);
+  }
 }
 
 void TMainForm::CreateMenu() {

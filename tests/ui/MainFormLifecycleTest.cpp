@@ -2,7 +2,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -12,6 +15,7 @@
 #include "project/VekProject.h"
 #include "ui/Expander.h"
 #include "ui/FocusOrder.h"
+#include "ui/HintCallout.h"
 #include "ui/SplashScreen.h"
 
 namespace vek {
@@ -99,6 +103,35 @@ TEST_F(TMainFormTest, LanguageSwitchRenamesOnlyTheDefaultNames) {
   EXPECT_EQ(names()[0], "Unbenanntes Bauteil");
   EXPECT_EQ(names()[3], "Unbenanntes Bauteil");
   EXPECT_EQ(names()[2], "unbenanntes Bauteil");
+}
+
+TEST_F(TMainFormTest, LanguageSwitchTakesDownTheHintOfTheOldLanguage) {
+  THintCallout& hints = HintCallout();
+  hints.SetTimes(0, THintCallout::kDisplayTimeMs);
+  // The pointer rests on the flag of the menu bar until its hint shows.
+  QMenuBar* bar = FForm->MBarHead;
+  QMouseEvent rest(QEvent::MouseMove, bar->actionGeometry(FForm->MItemHeadLanguage).center(),
+                   bar->mapToGlobal(bar->actionGeometry(FForm->MItemHeadLanguage).center()),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &rest);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hints.IsShown(); }, 1000));
+  EXPECT_EQ(hints.Text(), "Sprache");
+  FForm->MItemHeadLanguageEnglish->trigger();
+  QTest::qWait(20);
+  EXPECT_FALSE(hints.IsShown());
+  hints.SetTimes(THintCallout::kShowDelayMs, THintCallout::kDisplayTimeMs);
+}
+
+TEST_F(TMainFormTest, ClosingWithATypedButUncommittedFieldEndsCleanly) {
+  for (QLineEdit* field :
+       {FForm->EditSelectedProjectComponent, FForm->EditSelectedProjectComponentQuantity}) {
+    field->setFocus();
+    QTest::keyClicks(field, "7");
+    FForm.reset();
+    FForm = std::make_unique<TMainForm>(FSettings);
+    FForm->show();
+    QApplication::setActiveWindow(FForm.get());
+  }
 }
 
 TEST_F(TMainFormTest, LanguageSwitchKeepsAProjectNameOfTheUser) {
