@@ -123,8 +123,9 @@ TEST_F(TMainFormTest, LanguageSwitchTakesDownTheHintOfTheOldLanguage) {
 }
 
 TEST_F(TMainFormTest, ClosingWithATypedButUncommittedFieldEndsCleanly) {
-  for (QLineEdit* field :
-       {FForm->EditSelectedProjectComponent, FForm->EditSelectedProjectComponentQuantity}) {
+  for (const char* name :
+       {"EditSelectedProjectComponent", "EditSelectedProjectComponentQuantity"}) {
+    QLineEdit* field = Find<QLineEdit>(name);
     field->setFocus();
     QTest::keyClicks(field, "7");
     FForm.reset();
