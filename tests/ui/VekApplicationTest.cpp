@@ -63,7 +63,7 @@ TEST(UncaughtError, ATimerSlotThatThrowsLeavesTheEventLoopRunning) {
   bool later = false;
   QTimer::singleShot(0, [] { throw std::logic_error("from a timer"); });
   QTimer::singleShot(5, [&] { later = true; });
-  QTRY_VERIFY(later);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return later; }, 1000));
   EXPECT_EQ(messages.Texts(TScriptedMessageService::TKind::ERROR),
             (std::vector<QString>{"from a timer"}));
 }
