@@ -111,6 +111,11 @@ TChildRun RunCliWithLittleMemory(const std::vector<std::string>& args, std::size
 }
 
 TEST(VekCliFailureTest, RunningOutOfMemoryEndsWithExitCode1AndSaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer keeps its own heap and shadow memory: an address-space limit
+  // does not make allocations fail there, the child would only run on.
+  GTEST_SKIP() << "needs the plain allocator";
+#endif
   test::TTempFolder folder;
   // Open components run out while calc calculates them, assigned ones while reading
   // recalculates them; neither is a damaged file.
