@@ -1,8 +1,6 @@
 #include "CalculateComponents.h"
 
 #include <cmath>
-#include <exception>
-#include <new>
 
 #include "core/StandardFnc.h"
 
@@ -71,32 +69,30 @@ std::vector<std::string> MissingCalculationInputs(TVek& vek, const TCliTexts& te
   return missing;
 }
 
-std::vector<std::optional<std::string>> CalculateProject(TVekProject& project,
+std::vector<std::optional<std::string>> CalculateProject(TVekSession& session,
                                                          const TCliTexts& texts) {
   std::vector<std::optional<std::string>> errors;
-  for (const auto& component : project.GetVekComponentList()) {
-    TVek& vek = *component->GetVek();
+  const TInputCheck check = [&texts](TVek& vek) { return MissingCalculationInputs(vek, texts); };
+  const int count = session.GetProject() != nullptr
+                        ? static_cast<int>(session.GetProject()->GetVekComponentList().size())
+                        : 0;
+  for (int index = 0; index < count; ++index) {
+    session.Select(index);
+    const TSessionResult result = session.Calculate(check);
     std::optional<std::string>& error = errors.emplace_back();
-    if (vek.GetState() != TVEKState::DEFAULT) {
-      continue;
-    }
-    const std::vector<std::string> missing = MissingCalculationInputs(vek, texts);
-    if (!missing.empty()) {
-      error = texts.MissingInputs + JoinNames(missing);
-      continue;
-    }
-    try {
-      vek.CalculateDB();
-      if (vek.GetResultSize() == 0) {
+    switch (result.Error) {
+      case TSessionError::None:
+      case TSessionError::AlreadyCalculated:
+        break;
+      case TSessionError::InputsMissing:
+        error = texts.MissingInputs + JoinNames(result.Missing);
+        break;
+      case TSessionError::NoVariant:
         error = texts.NoVariant;
-        continue;
-      }
-      vek.SetState(TVEKSignal::ASSIGN);
-    } catch (const std::bad_alloc&) {
-      // Out of memory ends the run: a message built here would need memory too.
-      throw;
-    } catch (const std::exception& failure) {
-      error = texts.CalculationFailed + std::string(failure.what());
+        break;
+      default:
+        error = texts.CalculationFailed + result.Reason;
+        break;
     }
   }
   return errors;

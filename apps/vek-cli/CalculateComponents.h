@@ -6,6 +6,7 @@
 
 #include "CliTexts.h"
 #include "project/VekProject.h"
+#include "session/VekSession.h"
 
 namespace vek {
 
@@ -13,10 +14,10 @@ namespace vek {
 // q_p from the simplified wind procedure first, when the procedure has a value for it.
 std::vector<std::string> MissingCalculationInputs(TVek& vek, const TCliTexts& texts);
 
-// Calculates every component still in DEFAULT whose inputs are complete and assigns the
-// default variant. Answers per component what kept it from a result, or nothing. Running
-// out of memory throws std::bad_alloc.
-std::vector<std::optional<std::string>> CalculateProject(TVekProject& project,
+// Calculates, through the session, every component of its project still in DEFAULT whose
+// inputs are complete and assigns the default variant. Answers per component what kept
+// it from a result, or nothing. Running out of memory throws std::bad_alloc.
+std::vector<std::optional<std::string>> CalculateProject(TVekSession& session,
                                                          const TCliTexts& texts);
 
 }  // namespace vek

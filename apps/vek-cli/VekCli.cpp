@@ -15,8 +15,7 @@
 #include "language/DictionaryEnglish.h"
 #include "language/DictionaryGerman.h"
 #include "language/Language.h"
-#include "project/ProjectFile.h"
-#include "project/ProjectFileErrors.h"
+#include "session/VekSession.h"
 
 namespace vek {
 
@@ -121,23 +120,27 @@ std::unique_ptr<TVekProject> DefaultProject() {
   return project;
 }
 
-// Reads the file as opening it in the window does, in admin mode or outside it; reports a
-// refused file on err and answers null then. Other failures, running out of memory among
-// them, propagate.
-std::unique_ptr<TVekProject> OpenProject(const std::string& fileName, bool admin,
-                                         std::ostream& err) {
-  try {
-    std::unique_ptr<TVekProject> project = LoadProjectFromFile(fileName);
-    if (!admin && IsAdminOnlyProject(*project)) {
-      throw EAdminProjectError();
-    }
-    return project;
-  } catch (const ELoadProjectError& error) {
-    err << error.what() << "\n" << fileName << ": " << error.Reason() << "\n";
-  } catch (const EAdminProjectError& error) {
-    err << error.what() << "\n" << fileName << "\n";
+// The admin option of the command line is the admin mode of the settings.
+void SetAdminMode(TVEKSettingsStore& settings, bool admin) {
+  TVEKSettings current = settings.GetSetttings();
+  current.IsPassword = admin;
+  settings.SetSettings(current);
+}
+
+// Opens the file in the session as the window does, in admin mode or outside it; reports
+// a refused file on err and answers false then. Running out of memory propagates.
+bool OpenProject(TVekSession& session, const std::string& fileName, std::ostream& err) {
+  const TSessionResult result = session.Open(fileName);
+  if (result.Error == TSessionError::LoadFailed) {
+    err << Language().PrintL(result.MessageKey) << "\n"
+        << fileName << ": " << result.Reason << "\n";
+    return false;
   }
-  return nullptr;
+  if (result.Error == TSessionError::AdminOnlyProject) {
+    err << Language().PrintL(result.MessageKey) << "\n" << fileName << "\n";
+    return false;
+  }
+  return true;
 }
 
 int Calc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -146,15 +149,18 @@ int Calc(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return UsageError(err, *problem);
   }
   SetLanguage(options.Language);
-  std::unique_ptr<TVekProject> project =
-      options.File ? OpenProject(*options.File, options.Admin, err) : DefaultProject();
-  if (!project) {
+  TVEKSettingsStore settings;
+  SetAdminMode(settings, options.Admin);
+  TVekSession session(settings);
+  if (!options.File) {
+    session.ApplyProject(DefaultProject());
+  } else if (!OpenProject(session, *options.File, err)) {
     return kExitFileError;
   }
   TCalcOutcome outcome;
-  outcome.Project = project.get();
+  outcome.Project = session.GetProject();
   outcome.Texts = &CliTexts(options.Language);
-  outcome.Errors = CalculateProject(*project, *outcome.Texts);
+  outcome.Errors = CalculateProject(session, *outcome.Texts);
   out << (options.Json ? CalcJsonReport(outcome) : CalcTextReport(outcome));
   return kExitSuccess;
 }
@@ -175,14 +181,16 @@ int Rewrite(const std::vector<std::string>& args, std::ostream& err) {
     return UsageError(err, "rewrite needs IN.vek and OUT.vek");
   }
   SetLanguage("de");
-  std::unique_ptr<TVekProject> project = OpenProject(files[0], admin, err);
-  if (!project) {
+  TVEKSettingsStore settings;
+  SetAdminMode(settings, admin);
+  TVekSession session(settings);
+  if (!OpenProject(session, files[0], err)) {
     return kExitFileError;
   }
-  try {
-    SaveProjectToFile(*project, files[1]);
-  } catch (const ESaveProjectError& error) {
-    err << error.what() << "\n" << files[1] << ": " << error.Reason() << "\n";
+  // Under exactly the given name: the window's ".vek" rule is for its save dialog.
+  const TSessionResult saved = session.SaveAs(files[1]);
+  if (!saved.IsOk()) {
+    err << Language().PrintL(saved.MessageKey) << "\n" << files[1] << ": " << saved.Reason << "\n";
     return kExitFileError;
   }
   return kExitSuccess;

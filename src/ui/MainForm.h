@@ -95,11 +95,6 @@ class TMainForm : public QMainWindow {
   // The design case of the selected component; without a selection a new default
   // design case that nobody keeps.
   TVek& SelectedVek();
-  // Position mark for a component added after the one with mark lastPosition (none:
-  // the first component of the project).
-  static std::string ProposePositionMark(const TVekProject& project,
-                                         const std::string* lastPosition,
-                                         const std::string& defaultPosition);
 
   // --- Project commands (MainFormComponents.cpp, MainFormFiles.cpp) ---
   // The dialogs of the program; without them the window makes its own when first needed.

@@ -1,8 +1,5 @@
 // The open project: a new project, applying it, its first component, the selection of a
 // component and the result display of the selected one.
-#include <charconv>
-#include <regex>
-
 #include <QAction>
 #include <QDate>
 #include <QLabel>
@@ -10,6 +7,7 @@
 #include <QListWidget>
 
 #include "language/Language.h"
+#include "session/PositionMark.h"
 #include "ui/Expander.h"
 #include "ui/MainForm.h"
 #include "ui/PanelStyles.h"
@@ -23,22 +21,6 @@ namespace {
 // Days since 30 December 1899, the date origin of the project file.
 double Today() {
   return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
-}
-
-bool ReadWholeNumber(const std::string& text, long long& value) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  const auto [last, error] = std::from_chars(begin, end, value);
-  return !text.empty() && error == std::errc() && last == end;
-}
-
-bool IsDigitsOnly(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-std::string TrimRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 }  // namespace
@@ -85,37 +67,6 @@ void TMainForm::ApplyProject(std::unique_ptr<TVekProject> project) {
   UpdateNonStandardSizeItem();
   FIsChangeForSave = false;
   ExpanderPSMProject->SetExpanded(true);
-}
-
-std::string TMainForm::ProposePositionMark(const TVekProject& project,
-                                           const std::string* lastPosition,
-                                           const std::string& defaultPosition) {
-  std::string proposal;
-  std::string base;
-  bool hasProposal = false;
-  if (lastPosition != nullptr) {
-    static const std::regex kLeadingNumber("^[A-Za-z ]+([0-9]+)");
-    static const std::regex kNumberedRuns("([A-Za-z ]+)([0-9]+)");
-    long long number = 0;
-    if (ReadWholeNumber(std::regex_replace(*lastPosition, kLeadingNumber, "$1"), number)) {
-      const std::string stem = IsDigitsOnly(*lastPosition)
-                                   ? std::string()
-                                   : std::regex_replace(*lastPosition, kNumberedRuns, "$1");
-      proposal = stem + std::to_string(number + 1);
-      base = TrimRight(stem);
-      hasProposal = true;
-    }
-  }
-  if (!hasProposal) {
-    proposal = lastPosition == nullptr ? defaultPosition + " 1" : *lastPosition;
-  }
-  if (base.empty()) {
-    base = proposal;
-  }
-  for (int counter = 1; project.IsPositionExisting(proposal); ++counter) {
-    proposal = base + " " + std::to_string(counter);
-  }
-  return proposal;
 }
 
 void TMainForm::AddNewProjectComponent() {

@@ -363,34 +363,6 @@ TEST_F(TMainFormTest, FreeStandingChoiceEnablesItsGroup) {
   EXPECT_FALSE(FForm->PanelNotDetached->isEnabled());
 }
 
-TEST(MainFormPositionMark, ProposalFollowsTheLastMark) {
-  struct TCase {
-    std::vector<std::string> Marks;  // the last one is the last component's
-    std::string Expected;
-  };
-  const TCase cases[] = {
-      {{}, "Position 1"},
-      {{"Position 3"}, "Position 4"},
-      {{"Position 4", "Position 3"}, "Position 1"},
-      {{"Position 4", "Position 1", "Position 3"}, "Position 2"},
-      {{"A"}, "A 1"},
-      {{"A 1", "A"}, "A 2"},
-      {{"12"}, "13"},
-      {{"13", "12"}, "13 1"},
-      {{"Pos 1.5"}, "Pos 1.5 1"},
-  };
-  for (const TCase& testCase : cases) {
-    TVekProject project;
-    for (const std::string& mark : testCase.Marks) {
-      auto component = std::make_unique<TVekComponent>(std::make_unique<TVek>(), mark, "", 1);
-      project.AddVekComponent(component);
-    }
-    const std::string* last = testCase.Marks.empty() ? nullptr : &testCase.Marks.back();
-    EXPECT_EQ(TMainForm::ProposePositionMark(project, last, "Position"), testCase.Expected)
-        << (last != nullptr ? *last : "none");
-  }
-}
-
 TEST_F(TMainFormTest, EditingACalculatedComponentDropsItsResult) {
   TVek& vek = FForm->SelectedVek();
   vek.CalculateDB();

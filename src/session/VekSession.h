@@ -1,0 +1,94 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "project/VekProject.h"
+#include "session/InputCompleteness.h"
+#include "session/SessionResult.h"
+#include "settings/VekSettings.h"
+
+namespace vek {
+
+// The open project without a window: the project, its selected component, the file name
+// and whether there are changes to save, with the commands on them. A command answers
+// what went wrong as a value and asks nothing; the save question, file dialogs and
+// message boxes are the caller's. Running out of memory throws std::bad_alloc.
+//
+// Every change of the project raises the save flag; a new or opened project and a
+// successful save clear it. Changes made to the selected design case from outside (an
+// input typed in, a dialog) are reported with MarkChanged.
+class TVekSession {
+ public:
+  // The settings live longer than the session; an applied project sets them, and their
+  // admin flag decides whether an admin-only project opens.
+  explicit TVekSession(TVEKSettingsStore& settings);
+
+  const TVekProject* GetProject() const { return FProject.get(); }
+  TVekProject* GetProject() { return FProject.get(); }
+  // -1 without a project or in a project without components.
+  int GetSelectedIndex() const { return FSelectedIndex; }
+  TVekComponent* SelectedComponent() const;
+  TVek* SelectedVek() const;
+  // The file the project was opened from or last saved to; empty for a new project.
+  const std::filesystem::path& GetFileName() const { return FFileName; }
+  bool IsChangeForSave() const { return FIsChangeForSave; }
+  void MarkChanged() { FIsChangeForSave = true; }
+
+  // Runs on the selected design case before it is saved or copied, so that what is
+  // still only on screen reaches it (the window writes its settings and panels there).
+  void SetWriteInputs(std::function<void(TVek&)> writeInputs);
+
+  // A new project (today's date, the default name, the user's name as reviser) with one
+  // default component; no file name, nothing to save.
+  void New();
+  // Takes a project as the open one, the last component selected, under a file name
+  // (empty: none); nothing to save.
+  void ApplyProject(std::unique_ptr<TVekProject> project, std::filesystem::path fileName = {});
+  // Reads a project file, recalculating its assigned components. A file that cannot be
+  // read, or an admin-only one outside the admin mode, leaves the open project as it was.
+  TSessionResult Open(const std::filesystem::path& fileName);
+  // Writes under the file name; NoFileName when there is none.
+  TSessionResult Save();
+  // Writes under exactly this name, which becomes the file name. A failure keeps the
+  // previous file name and the save flag.
+  TSessionResult SaveAs(const std::filesystem::path& fileName);
+
+  // Adds a copy of the selected design case (a default one without a selection) as a
+  // new component with the proposed position mark, and selects it.
+  TSessionResult Add();
+  // Deletes the selected component, never the last one, and selects the last.
+  TSessionResult Delete();
+  TSessionResult Select(int index);
+  // Takes over the selected component's mark, name and quantity text at once. A mark
+  // that is another component's is refused and nothing changes; a quantity that is not
+  // a whole number of at least 1 becomes 1.
+  TSessionResult CommitComponentEdits(const std::string& position, const std::string& name,
+                                      std::string_view quantityText);
+
+  // Calculates the selected uncalculated case and assigns its default variant; the
+  // check says which inputs are missing.
+  TSessionResult Calculate();
+  TSessionResult Calculate(const TInputCheck& check);
+  // Assigns another variant of the selected, assigned case; its own key changes nothing.
+  TSessionResult Assign(const std::string& key);
+
+ private:
+  void WriteInputsOfSelected();
+  TSessionResult WriteFile(const std::filesystem::path& fileName);
+
+  TVEKSettingsStore& FSettings;
+  std::unique_ptr<TVekProject> FProject;
+  int FSelectedIndex = -1;
+  std::filesystem::path FFileName;
+  bool FIsChangeForSave = false;
+  std::function<void(TVek&)> FWriteInputs;
+};
+
+// The name save as writes: the chosen one with ".vek" appended unless it ends with it.
+std::filesystem::path ProjectFileName(const std::string& chosenName);
+
+}  // namespace vek

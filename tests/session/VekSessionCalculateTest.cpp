@@ -1,0 +1,112 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SessionTestSupport.h"
+#include "core/StandardFnc.h"
+
+namespace vek::test {
+namespace {
+
+using TSessionCalculateTest = TSessionTest;
+using TNames = std::vector<std::string>;
+
+TEST_F(TSessionCalculateTest, IncompleteInputsAnswerTheMissingInputsAndCalculateNothing) {
+  const double unset = std::nan("");
+  struct TCase {
+    const char* Name;
+    std::function<void(TVek&)> Change;
+    TNames Missing;
+  };
+  const TCase cases[] = {
+      {"panel height", [=](TVek& v) { v.SetH_br(unset); }, {"H_br"}},
+      {"two line loads",
+       [=](TVek& v) {
+         v.SetH_2k(unset);
+         v.SetA_1y(unset);
+       },
+       {"H_2k", "A_1y"}},
+      {"special length",
+       [=](TVek& v) {
+         v.SetModelLengthMethod(TVEKModelLength::INPUT);
+         v.SetL(unset);
+       },
+       {"L"}},
+      {"direct wind loads",
+       [=](TVek& v) {
+         v.SetW_International(true);
+         v.SetW_p(kNullReal);
+         v.SetW_n(unset);
+       },
+       {"W_p", "W_n"}},
+      {"q_p of the guided wind",
+       [=](TVek& v) {
+         v.SetW_International(false);
+         v.SetQ_p(unset);
+       },
+       {"Q_p"}},
+  };
+  for (const TCase& c : cases) {
+    FSession.New();
+    c.Change(*FSession.SelectedVek());
+    const TSessionResult result = FSession.Calculate();
+    EXPECT_EQ(result.Error, TSessionError::InputsMissing) << c.Name;
+    EXPECT_EQ(result.MessageKey, "FormValuesNotSet") << c.Name;
+    EXPECT_EQ(result.Missing, c.Missing) << c.Name;
+    EXPECT_EQ(FSession.SelectedVek()->GetState(), TVEKState::DEFAULT) << c.Name;
+    EXPECT_FALSE(FSession.IsChangeForSave()) << c.Name;
+  }
+}
+
+TEST_F(TSessionCalculateTest, TheCallersCheckDecidesWhatIsMissing) {
+  TVek* checked = nullptr;
+  const TSessionResult result = FSession.Calculate([&checked](TVek& vek) {
+    checked = &vek;
+    return TNames{"ModelSpecialLength"};
+  });
+  EXPECT_EQ(checked, FSession.SelectedVek());
+  EXPECT_EQ(result.Missing, TNames{"ModelSpecialLength"});
+  EXPECT_EQ(FSession.SelectedVek()->GetState(), TVEKState::DEFAULT);
+}
+
+TEST_F(TSessionCalculateTest, CalculateAssignsTheDefaultVariantOnceAndAssignTakesAnother) {
+  ASSERT_TRUE(FSession.Calculate().IsOk());
+  TVek& vek = *FSession.SelectedVek();
+  ASSERT_EQ(vek.GetState(), TVEKState::ASSIGNED);
+  const std::string first = vek.GetAssignedVek();
+  EXPECT_EQ(first, vek.GetDefaultAssignedVek());
+  EXPECT_TRUE(FSession.IsChangeForSave());
+
+  const TSessionResult again = FSession.Calculate();
+  EXPECT_EQ(again.Error, TSessionError::AlreadyCalculated);
+  EXPECT_EQ(again.Reason, "Vek is already calculated");
+
+  ASSERT_TRUE(FSession.SaveAs(FFolder / "c.vek").IsOk());
+  EXPECT_TRUE(FSession.Assign(first).IsOk());  // its own key changes nothing
+  EXPECT_FALSE(FSession.IsChangeForSave());
+
+  const TSessionResult unknown = FSession.Assign("VEK - NJ - 99 - 1 - 0");
+  EXPECT_EQ(unknown.Error, TSessionError::UnknownVariant);
+  EXPECT_EQ(vek.GetAssignedVek(), first);
+  EXPECT_EQ(vek.GetSelectedVEKResult().Description,
+            vek.GetVEKModelResultDB()->Get(first).Description);
+  EXPECT_FALSE(FSession.IsChangeForSave());
+
+  const std::vector<std::string> keys = vek.GetVEKModelResultDB()->OrdinalKeys();
+  ASSERT_GE(keys.size(), 2u);
+  const std::string other = keys.back() != first ? keys.back() : keys.front();
+  ASSERT_TRUE(FSession.Assign(other).IsOk());
+  EXPECT_EQ(vek.GetAssignedVek(), other);
+  EXPECT_EQ(vek.GetSelectedVEKResult().Description,
+            vek.GetVEKModelResultDB()->Get(other).Description);
+  EXPECT_TRUE(FSession.IsChangeForSave());
+}
+
+TEST_F(TSessionCalculateTest, AssignNeedsAnAssignedCase) {
+  EXPECT_EQ(FSession.Assign("VEK - NJ - 1 - 400 - 0").Error, TSessionError::NotAssigned);
+  EXPECT_FALSE(FSession.IsChangeForSave());
+}
+
+}  // namespace
+}  // namespace vek::test

@@ -1,0 +1,134 @@
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "SessionTestSupport.h"
+#include "project/ProjectFile.h"
+
+namespace vek::test {
+namespace {
+
+using TSessionFilesTest = TSessionTest;
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A project of one uncalculated component whose case has the given model and F_ysk.
+std::filesystem::path SaveProject(const std::filesystem::path& path, int model, double f_ysk) {
+  TVekProject project;
+  auto vek = std::make_unique<TVek>(model);
+  vek->SetF_ysk(f_ysk);
+  vek->SetAssignedVek("N/A");  // read back uncalculated, so the model stays
+  auto component = std::make_unique<TVekComponent>(std::move(vek), "K1", "Wall", 2);
+  project.AddVekComponent(component);
+  SaveProjectToFile(project, path);
+  return path;
+}
+
+TEST_F(TSessionFilesTest, OpenOfADamagedFileKeepsTheProjectAndAnswersTheReason) {
+  ASSERT_TRUE(FSession.Add().IsOk());
+  ASSERT_TRUE(FSession.SaveAs(FFolder / "kept.vek").IsOk());
+  FSession.MarkChanged();
+  const TVekProject* before = FSession.GetProject();
+  WriteText(FFolder / "damaged.vek", "{\"type\":\"JSONVekProject.TJSONVekProject\",\"id\":1,");
+
+  for (const char* name : {"damaged.vek", "missing.vek"}) {
+    const TSessionResult result = FSession.Open(FFolder / name);
+    EXPECT_EQ(result.Error, TSessionError::LoadFailed) << name;
+    EXPECT_EQ(result.MessageKey, "ErrorLoadProjectData") << name;
+    EXPECT_FALSE(result.Reason.empty()) << name;
+    EXPECT_EQ(FSession.GetProject(), before) << name;
+    EXPECT_EQ(Count(), 2) << name;
+    EXPECT_EQ(FSession.GetSelectedIndex(), 1) << name;
+    EXPECT_EQ(FSession.GetFileName(), FFolder / "kept.vek") << name;
+    EXPECT_TRUE(FSession.IsChangeForSave()) << name;
+  }
+}
+
+TEST_F(TSessionFilesTest, AdminOnlyProjectOpensOnlyInAdminMode) {
+  const auto file = SaveProject(FFolder / "special.vek", 9, 530);
+  for (const bool admin : {false, true}) {
+    TVEKSettingsStore settings;
+    TVEKSettings current;
+    current.IsPassword = admin;
+    settings.SetSettings(current);
+    TVekSession session(settings);
+    session.New();
+    const TVekProject* before = session.GetProject();
+    const TSessionResult result = session.Open(file);
+    if (admin) {
+      EXPECT_TRUE(result.IsOk());
+      EXPECT_EQ(session.GetProject()->GetVekComponentList().front()->GetPosition(), "K1");
+      EXPECT_TRUE(settings.GetSetttings().IsPassword);  // the admin mode survives
+    } else {
+      EXPECT_EQ(result.Error, TSessionError::AdminOnlyProject);
+      EXPECT_EQ(result.MessageKey, "ErrorLoadAdminProjectData");
+      EXPECT_EQ(session.GetProject(), before);
+      EXPECT_TRUE(session.GetFileName().empty());
+    }
+  }
+}
+
+TEST_F(TSessionFilesTest, OpenClearsTheFlagAndTakesTheSettingsFromTheSelectedComponent) {
+  const auto file = SaveProject(FFolder / "p.vek", 3, 500);
+  FSession.MarkChanged();
+  ASSERT_TRUE(FSession.Open(file).IsOk());
+  EXPECT_EQ(FSession.GetFileName(), file);
+  EXPECT_FALSE(FSession.IsChangeForSave());
+  EXPECT_EQ(FSession.GetSelectedIndex(), 0);
+  EXPECT_EQ(FSession.SelectedComponent()->GetQuantity(), 2);
+  EXPECT_EQ(FSettings.GetSetttings().YSSteel, 500);
+  EXPECT_EQ(FSettings.GetDefaultSetttings().YSSteel, 530);
+}
+
+TEST_F(TSessionFilesTest, SaveFailureKeepsTheFlagRaisedAndTheFileName) {
+  ASSERT_TRUE(FSession.SaveAs(FFolder / "first.vek").IsOk());
+  FSession.MarkChanged();
+  const TSessionResult result = FSession.SaveAs(FFolder / "no-such-folder" / "p.vek");
+  EXPECT_EQ(result.Error, TSessionError::SaveFailed);
+  EXPECT_EQ(result.MessageKey, "ErrorSaveProjectData");
+  EXPECT_FALSE(result.Reason.empty());
+  EXPECT_TRUE(FSession.IsChangeForSave());
+  EXPECT_EQ(FSession.GetFileName(), FFolder / "first.vek");
+}
+
+TEST_F(TSessionFilesTest, SaveWithoutFileNameWritesNothingAndAsksForOne) {
+  FSession.MarkChanged();
+  EXPECT_EQ(FSession.Save().Error, TSessionError::NoFileName);
+  EXPECT_TRUE(FSession.IsChangeForSave());
+}
+
+TEST_F(TSessionFilesTest, SaveWritesThroughTheInputsAndReadsBack) {
+  FSession.SetWriteInputs([](TVek& vek) { vek.SetH_br(1111); });
+  ASSERT_TRUE(FSession.Add().IsOk());
+  ASSERT_TRUE(FSession.CommitComponentEdits("Roof", "Attic", "3").IsOk());
+  ASSERT_TRUE(FSession.SaveAs(FFolder / "Tower.vek").IsOk());
+  EXPECT_FALSE(FSession.IsChangeForSave());
+  FSession.MarkChanged();
+  ASSERT_TRUE(FSession.Save().IsOk());
+  EXPECT_FALSE(FSession.IsChangeForSave());
+
+  const auto project = LoadProjectFromFile(FFolder / "Tower.vek");
+  ASSERT_EQ(project->GetVekComponentList().size(), 2u);
+  const TVekComponent& second = *project->GetVekComponentList()[1];
+  EXPECT_EQ(second.GetPosition(), "Roof");
+  EXPECT_EQ(second.GetComponent(), "Attic");
+  EXPECT_EQ(second.GetQuantity(), 3);
+  EXPECT_EQ(second.GetVek()->GetH_br(), 1111);
+}
+
+TEST(ProjectFileNameTest, SaveAsAppendsTheExtensionUnlessTheNameEndsWithIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Tower", "Tower.vek"},
+      {"Tower.vek", "Tower.vek"},
+      {"plan.VEK", "plan.VEK.vek"},
+      {"dir/VekProject.vek", "dir/VekProject.vek"},
+  };
+  for (const auto& [chosen, expected] : cases) {
+    EXPECT_EQ(ProjectFileName(chosen), std::filesystem::path(expected)) << chosen;
+  }
+}
+
+}  // namespace
+}  // namespace vek::test
