@@ -1,5 +1,6 @@
 // One calculation of the current variant (size, length, offset): the chain of steps,
 // each gated by the completeness flag of the step before, then the result record.
+#include <cmath>
 #include <memory>
 
 #include "engine/Proofs.h"
@@ -11,6 +12,22 @@ TVEKResult TVek::Calculate() {
   // Results made earlier keep their own proof table.
   FProofDB = std::make_shared<TVEKProofTable>();
   FProofValueDB.Clear();
+
+  if (!IsSetAllUserInput() || std::isnan(FL)) {
+    // The length is stored without marking the steps stale, so the flags may still
+    // stand for an earlier calculation: no step may run on its tables, and none of
+    // them may reach the result, which is the empty one.
+    FIsValueDBCalculated = false;
+    FIsVigoursMXCalculated = false;
+    FIsLoadingMXCalculated = false;
+    FIsMaxMinLoading = false;
+    FValueDB.Clear();
+    FModelDB.Clear();
+    FVigoursMX.Clear();
+    FLoadingMX.Clear();
+    FMinMaxLoadingDB.Clear();
+    return AssembleResult(TStructuralSafetySummary{});
+  }
 
   CalculateMaterialValues();
   PreCalculateModelDB(false);

@@ -125,6 +125,34 @@ TEST(CalculationSteps, IncompleteInputsGiveTheEmptyResult) {
   EXPECT_FALSE(stale.IsWorkloadCalculate);
 }
 
+// The length is stored without marking the steps stale (the search sets it for every
+// variant), so an unset length after a calculation must not let the steps run on the
+// earlier tables: the result is the one of a design case never calculated.
+TEST(CalculationSteps, UnsetLengthAfterACalculationGivesTheEmptyResult) {
+  for (const TVEKModelLength method :
+       {TVEKModelLength::INPUT, TVEKModelLength::AUTOMATIC_MODEL_LENGTH}) {
+    SCOPED_TRACE(static_cast<int>(method));
+    TVek never = DefaultAt(kNaN, 0);
+    never.SetModelLengthMethod(method);
+    const TVEKResult expected = never.Calculate();
+
+    TVek vek = DefaultAt(500, 0);
+    vek.SetModelLengthMethod(method);
+    ASSERT_FALSE(TVek::IsVEKResultEmpty(vek.Calculate()));
+    vek.SetL(kNaN);
+    const TVEKResult stale = vek.Calculate();
+    EXPECT_TRUE(TVek::IsVEKResultEmpty(stale));
+    EXPECT_TRUE(stale.ProofDB->Empty());
+    EXPECT_EQ(stale.Description, expected.Description);
+    EXPECT_EQ(stale.MaxWorkload, -1);
+    // Nothing of the earlier tables reaches the record.
+    for (const double field : {stale.C_1, stale.Gk, stale.D_1, stale.M_plyd, stale.N_dA,
+                               stale.B_zd_abs_max, stale.h_vek}) {
+      EXPECT_EQ(field, 0);
+    }
+  }
+}
+
 TEST(CalculationSteps, ResultFieldsComeFromTheTables) {
   TVek vek = DefaultAt(500, 0);
   vek.SetIsRebarNr(true);
