@@ -14,9 +14,14 @@ namespace vek {
 // q_p from the simplified wind procedure first, when the procedure has a value for it.
 std::vector<std::string> MissingCalculationInputs(TVek& vek, const TCliTexts& texts);
 
+// Stored inputs of a design case outside their range, each as a sentence that names the
+// input, its value and the allowed range.
+std::vector<std::string> InputsOutOfRangeTexts(const TVek& vek, const TCliTexts& texts);
+
 // Calculates, through the session, every component of its project still in DEFAULT whose
-// inputs are complete and assigns the default variant. Answers per component what kept
-// it from a result, or nothing. Running out of memory throws std::bad_alloc.
+// inputs are complete and within their ranges, and assigns the default variant. Answers
+// per component what kept it from a result, or nothing. Running out of memory throws
+// std::bad_alloc.
 std::vector<std::optional<std::string>> CalculateProject(TVekSession& session,
                                                          const TCliTexts& texts);
 

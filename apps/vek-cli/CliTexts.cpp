@@ -21,7 +21,8 @@ const TCliTexts kGerman = {
                "B_zd [kN]", "B_xd [kN]"},
     .States = {"nicht berechnet", "berechnet", "berechnet und zugewiesen"},
     .MissingInputs = "fehlende Eingaben: ",
-    .RequiredInputs = "Pflichteingaben",
+    .InputWord = "Eingabe",
+    .LiesOutside = "liegt außerhalb von",
     .NoVariant = "die Berechnung fand keine Variante",
     .CalculationFailed = "die Berechnung schlug fehl: ",
 };
@@ -43,7 +44,8 @@ const TCliTexts kEnglish = {
                "B_zd [kN]", "B_xd [kN]"},
     .States = {"not calculated", "calculated", "calculated and assigned"},
     .MissingInputs = "missing inputs: ",
-    .RequiredInputs = "required inputs",
+    .InputWord = "input",
+    .LiesOutside = "lies outside",
     .NoVariant = "the calculation found no variant",
     .CalculationFailed = "the calculation failed: ",
 };

@@ -28,7 +28,9 @@ struct TCliTexts {
   std::array<const char*, 3> States;
   // Why a component has no result.
   const char* MissingInputs;
-  const char* RequiredInputs;
+  // An input outside its range: "input", then its name, value and range.
+  const char* InputWord;
+  const char* LiesOutside;
   const char* NoVariant;
   const char* CalculationFailed;
 

@@ -9,6 +9,7 @@
 #include "core/RegionalSettings.h"
 #include "core/StandardFnc.h"
 #include "engine/Vek.h"
+#include "engine/VekInputTable.h"
 
 namespace vek {
 
@@ -23,33 +24,28 @@ bool IsSameValue(double a, double b) {
   return std::fabs(a - b) <= tolerance;
 }
 
-// The fields that shape the special anchor; d_J and L_ws are left out on purpose.
-constexpr std::array<double TVEKSpecialAnchor::*, 32> kComparedSpecialAnchorFields{
-    &TVEKSpecialAnchor::H,       &TVEKSpecialAnchor::B,     &TVEKSpecialAnchor::B2,
-    &TVEKSpecialAnchor::T,       &TVEKSpecialAnchor::R,     &TVEKSpecialAnchor::C_nom_i,
-    &TVEKSpecialAnchor::C_nom_e, &TVEKSpecialAnchor::Phi,   &TVEKSpecialAnchor::I,
-    &TVEKSpecialAnchor::O,       &TVEKSpecialAnchor::D_con, &TVEKSpecialAnchor::El_con,
-    &TVEKSpecialAnchor::A,       &TVEKSpecialAnchor::D_1,   &TVEKSpecialAnchor::A_Sp_S,
-    &TVEKSpecialAnchor::D_w,     &TVEKSpecialAnchor::A_sp,  &TVEKSpecialAnchor::B_sp,
-    &TVEKSpecialAnchor::A_tp,    &TVEKSpecialAnchor::T_tp,  &TVEKSpecialAnchor::D_s,
-    &TVEKSpecialAnchor::S,       &TVEKSpecialAnchor::N_t,   &TVEKSpecialAnchor::H_t,
-    &TVEKSpecialAnchor::B_t,     &TVEKSpecialAnchor::T_t,   &TVEKSpecialAnchor::G_t,
-    &TVEKSpecialAnchor::C_t,     &TVEKSpecialAnchor::El_t,  &TVEKSpecialAnchor::L_t,
-    &TVEKSpecialAnchor::S_t_t_t, &TVEKSpecialAnchor::D_L};
-
 }  // namespace
 
 bool TVek::IsSetAllUserInput() const {
   if (FModelLengthMethod == TVEKModelLength::INPUT && std::isnan(FL)) {
     return false;
   }
-  const std::array required{Ff_ck, Fh_br, Fl_br, Ff,    Fl_0,  Fx,    Fe_,   FDelta_T,
-                            FH_1k, Fa_1z, FH_2k, Fa_2z, FV_1k, Fa_1y, FV_2k, Fa_2y};
-  return std::none_of(required.begin(), required.end(), [](double v) { return std::isnan(v); });
+  // The inputs that every calculation needs are reals; NaN means not set.
+  const auto requiredAndUnset = [this](const TVekInput& input) {
+    if (input.Need != TVekInputNeed::Always) {
+      return false;
+    }
+    const auto* real = std::get_if<TRealAccess>(&input.Access);
+    const auto* grade = std::get_if<TGradeAccess>(&input.Access);
+    return std::isnan(real != nullptr ? real->Get(*this) : grade->Get(*this));
+  };
+  const std::span<const TVekInput> inputs = VekInputs();
+  return std::none_of(inputs.begin(), inputs.end(), requiredAndUnset);
 }
 
 bool TVek::IsSpecialAnchorChanged(const TVEKSpecialAnchor& stored, const TVEKSpecialAnchor& value) {
-  for (double TVEKSpecialAnchor::*field : kComparedSpecialAnchorFields) {
+  for (std::size_t i = 0; i < kShapingSpecialAnchorValueCount; ++i) {
+    double TVEKSpecialAnchor::*field = kSpecialAnchorStoredFields[i];
     if (!IsSameValue(stored.*field, value.*field)) {
       return true;
     }

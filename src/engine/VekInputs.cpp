@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/Vek.h"
+#include "engine/VekInputTable.h"
 
 namespace vek {
 
@@ -34,72 +35,13 @@ TVek::TVek(int model) {
 TVek::TVek(const TVek& vek) {
   InitDefaults();
   SetModel(vek.GetModel());
-  // Through the setters and in this order; a NaN of the source keeps the default here.
-  auto copyReal = [](double value, auto setter) {
-    if (!std::isnan(value)) {
-      setter(value);
+  // Results, tables, state and offset stay behind, and so do the values that follow the
+  // settings of the program run (the table says which).
+  for (const TVekInput& input : VekInputs()) {
+    if (input.Copied) {
+      CopyVekInput(input, vek, *this);
     }
-  };
-  auto wholeNumber = [](double value) { return static_cast<std::int8_t>(std::trunc(value)); };
-  copyReal(vek.GetF_ck(), [&](double v) { SetF_ck(wholeNumber(v)); });
-  copyReal(vek.GetH_br(), [&](double v) { SetH_br(v); });
-  copyReal(vek.GetL_br(), [&](double v) { SetL_br(v); });
-  copyReal(vek.GetF(), [&](double v) { SetF(v); });
-  copyReal(vek.GetL_0(), [&](double v) { SetL_0(v); });
-  copyReal(vek.GetX(), [&](double v) { SetX(v); });
-  copyReal(vek.GetE_(), [&](double v) { SetE_(v); });
-  copyReal(vek.GetH1(), [&](double v) { SetH1(v); });
-  SetModelLengthMethod(vek.GetModelLengthMethod());
-  copyReal(vek.GetModelSpecialLength(), [&](double v) { SetModelSpecialLength(v); });
-  copyReal(vek.GetL(), [&](double v) { SetL(v); });
-  SetModelAutomatic(vek.GetModelAutomatic());
-  SetDetached(vek.GetDetached());
-  copyReal(vek.GetX_w(), [&](double v) { SetX_w(v); });
-  copyReal(vek.GetH_w(), [&](double v) { SetH_w(v); });
-  copyReal(vek.GetH_g(), [&](double v) { SetH_g(v); });
-  SetBuildingArea(vek.GetBuildingArea());
-  copyReal(vek.GetBuilding_h(), [&](double v) { SetBuilding_h(v); });
-  copyReal(vek.GetBuilding_d(), [&](double v) { SetBuilding_d(v); });
-  copyReal(vek.GetQ_p(), [&](double v) { SetQ_p(v); });
-  copyReal(vek.GetW_p(), [&](double v) { SetW_p(v); });
-  copyReal(vek.GetW_n(), [&](double v) { SetW_n(v); });
-  copyReal(vek.GetDelta_T(), [&](double v) { SetDelta_T(v); });
-  copyReal(vek.GetH_1k(), [&](double v) { SetH_1k(v); });
-  copyReal(vek.GetA_1z(), [&](double v) { SetA_1z(v); });
-  copyReal(vek.GetH_2k(), [&](double v) { SetH_2k(v); });
-  copyReal(vek.GetA_2z(), [&](double v) { SetA_2z(v); });
-  copyReal(vek.GetV_1k(), [&](double v) { SetV_1k(v); });
-  copyReal(vek.GetA_1y(), [&](double v) { SetA_1y(v); });
-  copyReal(vek.GetV_2k(), [&](double v) { SetV_2k(v); });
-  copyReal(vek.GetA_2y(), [&](double v) { SetA_2y(v); });
-  SetModalityAdjustable(vek.GetModalityAdjustable());
-  SetAnchorVersion(vek.GetAnchorVersion());
-  SetIsRebarNr(vek.GetIsRebarNr());
-  SetAnchoringBaseCrackedConcrete(vek.GetAnchoringBaseCrackedConcrete());
-  copyReal(vek.GetF_ck_CeilingTile(), [&](double v) { SetF_ck_CeilingTile(wholeNumber(v)); });
-  SetFixturesSpecialScrews(vek.GetFixturesSpecialScrews());
-  SetFixturesStainlessSteel(vek.GetFixturesStainlessSteel());
-  SetBuildingHeight(vek.GetBuildingHeight());
-  SetWindZone(vek.GetWindZone());
-  SetRegion(vek.GetRegion());
-  // A copy that switched the wind method would design with other wind loads.
-  SetW_International(vek.GetW_International());
-  SetConservativeAssumptionDetached(vek.GetConservativeAssumptionDetached());
-  SetConservativeAssumptionNotDetached(vek.GetConservativeAssumptionNotDetached());
-  copyReal(vek.GetF_yk(), [&](double v) { SetF_yk(v); });
-  copyReal(vek.GetF_ysk(), [&](double v) { SetF_ysk(v); });
-  copyReal(vek.GetF_yck(), [&](double v) { SetF_yck(v); });
-  copyReal(vek.GetF_ywk(), [&](double v) { SetF_ywk(v); });
-  copyReal(vek.GetF_usk(), [&](double v) { SetF_usk(v); });
-  copyReal(vek.GetF_uck(), [&](double v) { SetF_uck(v); });
-  // Through the getter: the setter doubles it again, so the field is copied unchanged.
-  copyReal(vek.GetL_l(), [&](double v) { SetL_l(v); });
-  copyReal(vek.GetL_l_thrustBearingToFontEdge(),
-           [&](double v) { SetL_l_thrustBearingToFontEdge(v); });
-  SetZLineStandard(vek.GetZLineStandard());
-  copyReal(vek.GetF_t_(), [&](double v) { SetF_t_(v); });
-  copyReal(vek.GetG_t(), [&](double v) { SetG_t(v); });
-  SetSpecialAnchor(vek.GetSpecialAnchor());
+  }
 }
 
 void TVek::InitDefaults() {

@@ -65,9 +65,7 @@ class TProjectJsonWriter {
     BeginWrapper(TJSONVek::kTypeName);
     bool first = true;
     for (const TJSONVekMember& member : JSONVekMembers()) {
-      std::visit(
-          [&](auto pointer) {
-            const auto& value = vek.*pointer;
+      VisitMemberValue(member, vek, [&](const auto& value) {
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, std::optional<TVEKL>>) {
               if (!value) {
@@ -80,8 +78,7 @@ class TProjectJsonWriter {
             first = false;
             Name(member.Name);
             Value(value);
-          },
-          member.Pointer);
+          });
     }
     EndWrapper();
   }
@@ -92,7 +89,6 @@ class TProjectJsonWriter {
   void Value(char16_t value) { Character(value); }
   void Value(const std::string& value) { Text(value); }
   void Value(TVEKState value) { Text(TVek::StateToStr(value)); }
-  void Value(const TVEKL& value) { Reals(value.Items); }
   void Value(const std::optional<TVEKL>& value) { Reals(value->Items); }
   void Value(const TSpecialAnchorValues& value) { Reals(value); }
 

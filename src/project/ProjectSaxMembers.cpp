@@ -168,33 +168,29 @@ bool TProjectSaxReader::VekMember(TFrame& frame, const std::string& name) {
     if (member.Name != name) {
       continue;
     }
-    const TSlot slot = std::visit(
-        [&](auto pointer) -> TSlot {
-          auto& target = v.*pointer;
+    TSlot slot;
+    VisitMemberValue(member, v, [&](auto& target) {
           using T = std::decay_t<decltype(target)>;
           if constexpr (std::is_same_v<T, double>) {
-            return TRealSlot{&target};
+            slot = TRealSlot{&target};
           } else if constexpr (std::is_same_v<T, int>) {
-            return member.MaxOrdinal >= 0 ? TIntSlot{&target, 0, member.MaxOrdinal}
-                                          : TIntSlot{&target, kIntMin, kIntMax};
+            slot = member.MaxOrdinal >= 0 ? TIntSlot{&target, 0, member.MaxOrdinal}
+                                        : TIntSlot{&target, kIntMin, kIntMax};
           } else if constexpr (std::is_same_v<T, bool>) {
-            return TBoolSlot{&target};
+            slot = TBoolSlot{&target};
           } else if constexpr (std::is_same_v<T, char16_t>) {
-            return TCharSlot{&target};
+            slot = TCharSlot{&target};
           } else if constexpr (std::is_same_v<T, std::string>) {
-            return TTextSlot{&target};
+            slot = TTextSlot{&target};
           } else if constexpr (std::is_same_v<T, TVEKState>) {
-            return TStateSlot{&target};
-          } else if constexpr (std::is_same_v<T, TVEKL>) {
-            return TRealsSlot{target.Items};
+            slot = TStateSlot{&target};
           } else if constexpr (std::is_same_v<T, std::optional<TVEKL>>) {
             target.emplace();
-            return TRealsSlot{target->Items};
+            slot = TRealsSlot{target->Items};
           } else {
-            return TRealsSlot{target};
+            slot = TRealsSlot{target};
           }
-        },
-        member.Pointer);
+        });
     return Member(frame, i, member.Name, slot);
   }
   return Fail(TEvent::Other, "unknown member " + QuoteForReason(name));

@@ -12,9 +12,8 @@ namespace vek {
 // the case is complete.
 using TInputCheck = std::function<std::vector<std::string>(TVek&)>;
 
-// The session's completeness rule: the required reals of the design case's own check,
-// the length of a special length and the wind loads of the chosen method. Every use of
-// the rule in the session goes through this one call.
-std::vector<std::string> MissingInputs(const TVek& vek);
+// The names of the inputs the engine's completeness rule finds missing, in the order of
+// the input table. Every use of the rule in the session goes through this one call.
+std::vector<std::string> MissingInputNames(const TVek& vek);
 
 }  // namespace vek

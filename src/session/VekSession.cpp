@@ -210,7 +210,7 @@ TSessionResult TVekSession::CommitComponentEdits(const std::string& position,
 }
 
 TSessionResult TVekSession::Calculate() {
-  return Calculate([](TVek& vek) { return MissingInputs(vek); });
+  return Calculate([](TVek& vek) { return MissingInputNames(vek); });
 }
 
 TSessionResult TVekSession::Calculate(const TInputCheck& check) {

@@ -1,6 +1,70 @@
 #include "settings/VekSettings.h"
 
+#include <iterator>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "engine/VekInputTable.h"
+
 namespace vek {
+
+namespace {
+
+// The values of the record, in its order; the input table names the input of each.
+using TSettingsValue =
+    std::variant<double TVEKSettings::*, bool TVEKSettings::*, TVEKL TVEKSettings::*>;
+constexpr TSettingsValue kSettingsValues[] = {
+    &TVEKSettings::YSConcreteSteel,
+    &TVEKSettings::YSSteel,
+    &TVEKSettings::YSCastSteel,
+    &TVEKSettings::YSSteelWeldedJoints,
+    &TVEKSettings::YSRedf_ybk,
+    &TVEKSettings::YSF_ytk,
+    &TVEKSettings::TSSteel,
+    &TVEKSettings::TSCastSteel,
+    &TVEKSettings::FTBThrustBearingToFontEdge,
+    &TVEKSettings::RTBL_l,
+    &TVEKSettings::ZLStandard,
+    &TVEKSettings::ZLBacklash,
+    &TVEKSettings::F_t_,
+    &TVEKSettings::LVek,
+    &TVEKSettings::Lws,
+};
+
+template <class T>
+struct TAccessOfValue;
+template <>
+struct TAccessOfValue<double> {
+  using Type = TRealAccess;
+};
+template <>
+struct TAccessOfValue<bool> {
+  using Type = TBoolAccess;
+};
+template <>
+struct TAccessOfValue<TVEKL> {
+  using Type = TSizeLengthsAccess;
+};
+template <class T>
+using TAccessOf = typename TAccessOfValue<T>::Type;
+
+// Calls visit(input, value) for every settings value in the record's order, with the
+// input it belongs to; the record is const or not as given.
+template <class TSettings, class TVisit>
+void ForEachSettingsValue(TSettings& settings, TVisit visit) {
+  std::vector<const TVekInput*> inputs(std::size(kSettingsValues), nullptr);
+  for (const TVekInput& input : VekInputs()) {
+    if (input.SettingsSlot >= 0) {
+      inputs.at(static_cast<std::size_t>(input.SettingsSlot)) = &input;
+    }
+  }
+  for (std::size_t slot = 0; slot < inputs.size(); ++slot) {
+    std::visit([&](auto field) { visit(*inputs[slot], settings.*field); }, kSettingsValues[slot]);
+  }
+}
+
+}  // namespace
 
 void CopyMaterialValuesToSettings(TVEKSettingsStore& store, const TVek& vek, bool IsDefault) {
   const TVEKSettings current = store.GetSetttings();
@@ -14,21 +78,9 @@ void CopyMaterialValuesToSettings(TVEKSettingsStore& store, const TVek& vek, boo
     settings.IsInit = current.IsInit;
     settings.IsExpander = current.IsExpander;
   }
-  settings.YSConcreteSteel = vek.GetF_yk();
-  settings.YSSteel = vek.GetF_ysk();
-  settings.YSCastSteel = vek.GetF_yck();
-  settings.YSSteelWeldedJoints = vek.GetF_ywk();
-  settings.YSRedf_ybk = vek.GetRedf_ybk();
-  settings.YSF_ytk = vek.GetF_ytk();
-  settings.TSSteel = vek.GetF_usk();
-  settings.TSCastSteel = vek.GetF_uck();
-  settings.FTBThrustBearingToFontEdge = vek.GetL_l_thrustBearingToFontEdge();
-  settings.RTBL_l = vek.GetL_l();
-  settings.ZLStandard = vek.GetZLineStandard();
-  settings.ZLBacklash = vek.GetG_t();
-  settings.F_t_ = vek.GetF_t_();
-  settings.LVek = vek.GetLVek();
-  settings.Lws = vek.GetLws();
+  ForEachSettingsValue(settings, [&](const TVekInput& input, auto& value) {
+    value = std::get<TAccessOf<std::decay_t<decltype(value)>>>(input.Access).Get(vek);
+  });
   if (IsDefault) {
     store.SetDefaultSettings(settings);
   }
@@ -45,21 +97,9 @@ void ApplyProjectToSettings(TVEKSettingsStore& store, const TVek& selectedVek) {
 }
 
 void WriteSettingsToVek(const TVEKSettings& settings, TVek& vek) {
-  vek.SetF_yk(settings.YSConcreteSteel);
-  vek.SetF_ysk(settings.YSSteel);
-  vek.SetF_yck(settings.YSCastSteel);
-  vek.SetF_ywk(settings.YSSteelWeldedJoints);
-  vek.SetRedf_ybk(settings.YSRedf_ybk);
-  vek.SetF_ytk(settings.YSF_ytk);
-  vek.SetF_usk(settings.TSSteel);
-  vek.SetF_uck(settings.TSCastSteel);
-  vek.SetL_l_thrustBearingToFontEdge(settings.FTBThrustBearingToFontEdge);
-  vek.SetL_l(settings.RTBL_l);
-  vek.SetZLineStandard(settings.ZLStandard);
-  vek.SetG_t(settings.ZLBacklash);
-  vek.SetF_t_(settings.F_t_);
-  vek.SetLVek(settings.LVek);
-  vek.SetLws(settings.Lws);
+  ForEachSettingsValue(settings, [&](const TVekInput& input, const auto& value) {
+    std::get<TAccessOf<std::decay_t<decltype(value)>>>(input.Access).Set(vek, value);
+  });
 }
 
 }  // namespace vek

@@ -13,7 +13,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 
-#include "core/StandardFnc.h"
+#include "engine/VekInputRules.h"
 #include "language/Language.h"
 #include "ui/Expander.h"
 #include "ui/MainForm.h"
@@ -26,15 +26,6 @@ namespace {
 
 constexpr int kNonStandardSizeEntry = 9;
 constexpr int kSpecialLengthEntry = 1;
-
-// The smallest panel height, length, thickness and anchor distance the handlers accept.
-constexpr double kMinWallHeight = 200;
-constexpr double kMinWallLength = 400;
-constexpr double kMinWallWeight = 90;
-constexpr double kMinWallGap = 200;
-// Each anchor keeps at least 100 mm to its panel edge.
-constexpr double kWallEdgeDistances = 200;
-constexpr double kMinDelta_T = 0.1;
 
 // The text a field held when it took the focus; leaving it with the same text is no edit.
 constexpr const char* kTextAtFocusIn = "vekTextAtFocusIn";
@@ -302,8 +293,7 @@ void TMainForm::OnChangeConcreteQuality() {
   OnChangeValue();
   const int entry = CBoxWallParapetConcreteQuality->currentIndex();
   if (entry >= 0) {
-    // C30/37 to C50/60 in steps of 5.
-    SelectedVek().SetF_ck(static_cast<std::int8_t>(30 + 5 * entry));
+    SelectedVek().SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, entry));
   }
 }
 
@@ -329,34 +319,28 @@ void TMainForm::OnChangeWallLength() {
 void TMainForm::OnChangeWallWeight() {
   OnChangeValue();
   const double value = WWeightNumBx->value();
-  if (value < kMinWallWeight) {
+  if (value < kMinWallThickness) {
     ShowInputError("ErrorWallWeight");
   }
-  SelectedVek().SetF(std::max(kMinWallWeight, value));
+  SelectedVek().SetF(std::max(kMinWallThickness, value));
 }
 
 void TMainForm::OnChangeWallGap() {
   OnChangeValue();
   const double gap = WGapNumBx->value();
   const double length = WLengthNumBx->value();
-  if (gap < kMinWallGap) {
+  if (gap < kMinAnchorDistance) {
     ShowInputError("ErrorWallGap");
-  } else if (length >= kMinWallLength && gap > length - kWallEdgeDistances) {
+  } else if (IsAnchorDistanceBeyondEdges(length, gap)) {
     ShowInputError("ErrorBorderWallGap");
-    WGapNumBx->setValue(static_cast<int>(length - kWallEdgeDistances));
+    WGapNumBx->setValue(static_cast<int>(length - kAnchorEdgeDistances));
   }
   WriteWallGapToVek();
 }
 
 void TMainForm::WriteWallGapToVek() {
-  const double gap = WGapNumBx->value();
   TVek& vek = SelectedVek();
-  // Without a panel size the distance is only kept above its minimum.
-  if (TStandardFnc::IsNullReal(vek.GetH_br()) || TStandardFnc::IsNullReal(vek.GetL_br())) {
-    vek.SetL_0(std::max(kMinWallGap, gap));
-  } else {
-    vek.SetL_0(std::min(vek.GetL_br() - kWallEdgeDistances, gap));
-  }
+  vek.SetL_0(AnchorDistanceFor(vek, WGapNumBx->value()));
 }
 
 void TMainForm::OnChangeWallMiddleX() {
@@ -367,10 +351,10 @@ void TMainForm::OnChangeWallMiddleX() {
 void TMainForm::OnChangeWallGapE() {
   OnChangeValue();
   const double value = WGapENumBx->value();
-  if (value < 0) {
+  if (value < kMinWallGapE) {
     ShowInputInformation("ErrorWallGapE");
   }
-  SelectedVek().SetE_(std::max(0.0, value));
+  SelectedVek().SetE_(std::max(kMinWallGapE, value));
 }
 
 void TMainForm::OnChangeNumValidationMinValueForMM(QLineEdit* edit) {

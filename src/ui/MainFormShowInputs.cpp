@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include "core/StandardFnc.h"
+#include "engine/VekInputRules.h"
 #include "ui/Expander.h"
 #include "ui/MainForm.h"
 #include "ui/NumValidation.h"
@@ -50,18 +51,6 @@ constexpr const char* kInputLabels[] = {
     "LblWorkloadVerticalLineLoad",
     "LblWorkloadDistanceCenterLine",
 };
-
-// Entry of a concrete grade from first to last in steps of 5; -1 for another value.
-int ConcreteEntry(double grade, int first, int last) {
-  if (std::isnan(grade)) {
-    return -1;
-  }
-  const int whole = static_cast<int>(std::trunc(grade));
-  if (whole < first || whole > last || (whole - first) % 5 != 0) {
-    return -1;
-  }
-  return (whole - first) / 5;
-}
 
 void SetEntry(QComboBox* combo, int entry) {
   if (entry >= 0 && entry < combo->count()) {
@@ -171,9 +160,9 @@ void TMainForm::ShowVekInputs() {
   ShowValue(WMidXNumBx, vek.GetX());
   ShowValue(WGapENumBx, vek.GetE_());
 
-  SetEntry(CBoxWallParapetConcreteQuality, ConcreteEntry(vek.GetF_ck(), 30, 50));
+  SetEntry(CBoxWallParapetConcreteQuality, ConcreteGradeEntry(kWallConcreteGrades, vek.GetF_ck()));
   SetEntry(CBoxCeilingWallCeilingTileConcreteQuality,
-           ConcreteEntry(vek.GetF_ck_CeilingTile(), 20, 50));
+           ConcreteGradeEntry(kSlabConcreteGrades, vek.GetF_ck_CeilingTile()));
   CBoxCeilingWallAnchoringBase->setCurrentIndex(vek.GetAnchoringBaseCrackedConcrete() ? 0 : 1);
   SetNumberText(EditCeilingWallConcreteThickness, vek.GetH1());
 

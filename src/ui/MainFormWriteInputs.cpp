@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "engine/VekInputRules.h"
 #include "ui/MainForm.h"
 #include "ui/SpecialAnchorFields.h"
 #include "ui/VekCheckBox.h"
@@ -86,14 +87,14 @@ void TMainForm::WriteInputsToVek() {
   }
 
   if (edited({WHeightNumBx})) {
-    vek.SetH_br(std::max(200, WHeightNumBx->value()));
+    vek.SetH_br(std::max(kMinWallHeight, static_cast<double>(WHeightNumBx->value())));
   }
   if (edited({WLengthNumBx})) {
-    vek.SetL_br(std::max(400, WLengthNumBx->value()));
+    vek.SetL_br(std::max(kMinWallLength, static_cast<double>(WLengthNumBx->value())));
   }
   if (edited({WWeightNumBx})) {
-    // Saving raises the thickness to 100, above the 90 the box's handler accepts.
-    vek.SetF(std::max(100, WWeightNumBx->value()));
+    // Saving raises the thickness above the minimum the box's handler accepts.
+    vek.SetF(std::max(kMinWallThicknessOnSave, static_cast<double>(WWeightNumBx->value())));
   }
   if (edited({WGapNumBx, WLengthNumBx})) {
     WriteWallGapToVek();
@@ -102,16 +103,16 @@ void TMainForm::WriteInputsToVek() {
     vek.SetX(WMidXNumBx->value());
   }
   if (edited({WGapENumBx})) {
-    vek.SetE_(std::max(0, WGapENumBx->value()));
+    vek.SetE_(std::max(kMinWallGapE, static_cast<double>(WGapENumBx->value())));
   }
 
   const int grade = CBoxWallParapetConcreteQuality->currentIndex();
   if (grade >= 0 && edited({CBoxWallParapetConcreteQuality})) {
-    vek.SetF_ck(static_cast<std::int8_t>(30 + 5 * grade));
+    vek.SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, grade));
   }
   const int slabGrade = CBoxCeilingWallCeilingTileConcreteQuality->currentIndex();
   if (slabGrade >= 0 && edited({CBoxCeilingWallCeilingTileConcreteQuality})) {
-    vek.SetF_ck_CeilingTile(static_cast<std::int8_t>(20 + 5 * slabGrade));
+    vek.SetF_ck_CeilingTile(ConcreteGradeOfEntry(kSlabConcreteGrades, slabGrade));
   }
   if (edited({CBoxCeilingWallAnchoringBase})) {
     vek.SetAnchoringBaseCrackedConcrete(CBoxCeilingWallAnchoringBase->currentIndex() == 0);
@@ -144,7 +145,6 @@ void TMainForm::WriteInputsToVek() {
     vek.SetQ_p(value);
   }
 
-  constexpr double kMinMetres = 0.001;
   if (edited({RadioBtWorkloadDetached, RadioBtWorkloadNotDetached})) {
     vek.SetDetached(RadioBtWorkloadDetached->isChecked());
   }
@@ -154,7 +154,7 @@ void TMainForm::WriteInputsToVek() {
   const auto metres = [&](QLineEdit* edit, void (TVek::*setter)(double)) {
     double metresValue = 0;
     if (edited({edit}) && HoldsNumber(edit, metresValue)) {
-      (vek.*setter)(std::max(kMinMetres, metresValue));
+      (vek.*setter)(std::max(kMinWindGeometry, metresValue));
     }
   };
   metres(EditWorkloadDistanceShadingWall, &TVek::SetX_w);
@@ -175,7 +175,7 @@ void TMainForm::WriteInputsToVek() {
   }
 
   if (edited({TempDiffNumBx})) {
-    vek.SetDelta_T(std::max(0.1, TempDiffNumBx->value()));
+    vek.SetDelta_T(std::max(kMinDelta_T, TempDiffNumBx->value()));
   }
   const auto load = [&](auto* box, void (TVek::*setter)(double)) {
     if (edited({box})) {

@@ -133,9 +133,9 @@ TVekProject Anchors() {
       vek->SetAnchoringBaseCrackedConcrete(false);
     } else if (position == "S7") {
       vek->SetH_2k(0.8);
-      vek->SetA_2z(-200);
+      vek->SetA_2z(200);
       vek->SetV_2k(0.6);
-      vek->SetA_2y(-50);
+      vek->SetA_2y(50);
       vek->SetDelta_T(40);
     } else if (position == "AUTO") {
       // A tall, thick panel that the small sizes cannot carry.

@@ -102,6 +102,25 @@ TEST(ProjectFileReadTest, AnAssignedComponentIsRecalculatedAndGetsTheDefaultChoi
   EXPECT_EQ(vek.GetSelectedVEKResult().Description, vek.GetAssignedVek());
 }
 
+TEST(ProjectFileReadTest, AnAssignedComponentWithAnInputOutOfRangeOpensUncalculatedAndUnclamped) {
+  const struct {
+    const char* From;
+    const char* To;
+    double (TVek::*Get)() const;
+    double Stored;
+  } cases[] = {{"\"FW_p\":1.12", "\"FW_p\":-1", &TVek::GetW_p, -1},
+               {"\"Fh_br\":1000", "\"Fh_br\":1E308", &TVek::GetH_br, 1e308},
+               {"\"Ff_yk\":500", "\"Ff_yk\":1000000", &TVek::GetF_yk, 1e6}};
+  for (const auto& c : cases) {
+    const auto project = ReadText(Replaced(WithAssigned("any stored key"), c.From, c.To));
+    const TVek& vek = OnlyVek(*project);
+    EXPECT_EQ(vek.GetState(), TVEKState::DEFAULT) << c.To;
+    EXPECT_EQ(vek.GetAssignedVek(), "N/A") << c.To;
+    EXPECT_EQ(vek.GetResultSize(), 0) << c.To;
+    EXPECT_EQ((vek.*c.Get)(), c.Stored) << c.To;
+  }
+}
+
 TEST(ProjectFileReadTest, AStoredVariantOfTheRecalculatedTableStaysAssignedPassingOrNot) {
   const auto fresh = ReadText(WithAssigned("x"));
   const TVEKResultTable& table = *OnlyVek(*fresh).GetVEKModelResultDB();

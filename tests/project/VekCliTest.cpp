@@ -280,6 +280,25 @@ TEST_F(VekCliTest, WhatKeepsAComponentFromAResultIsSaidInTheChosenLanguage) {
   }
 }
 
+TEST_F(VekCliTest, AComponentWithAnInputOutOfRangeIsNamedWithTheRangeAndNotCalculated) {
+  std::string text = test::Replaced(test::DefaultProjectText(), "\"FW_p\":1.12", "\"FW_p\":-1");
+  text = test::Replaced(text, "\"Ff_usk\":600", "\"Ff_usk\":1000000");
+  const std::string file = Write("outside.vek", text);
+  const json report = json::parse(RunCli({"calc", file, "--json", "--lang", "en"}).Out);
+  const json& c = report["components"][0];
+  EXPECT_EQ(c["state"], "DEFAULT");
+  EXPECT_EQ(c["error"],
+            "input \"W_p\" = -1 lies outside 0 \u2026 20; "
+            "input \"F_usk\" = 1000000 lies outside 1 \u2026 2000");
+  EXPECT_TRUE(c["variants"].empty());
+  // Rewriting keeps the values as they were stored.
+  const std::string out = (FFolder / "out.vek").string();
+  ASSERT_EQ(RunCli({"rewrite", file, out}).Code, kExitSuccess);
+  const std::string rewritten = test::FileBytes(out);
+  EXPECT_NE(rewritten.find("\"FW_p\":-1,"), std::string::npos);
+  EXPECT_NE(rewritten.find("\"Ff_usk\":1000000,"), std::string::npos);
+}
+
 TEST_F(VekCliTest, AdminReadsTheProjectsThatAreRefusedWithoutIt) {
   const std::string base = test::DefaultProjectText();
   const std::string special =

@@ -30,9 +30,9 @@ TEST_F(TSessionCalculateTest, IncompleteInputsAnswerTheMissingInputsAndCalculate
       {"special length",
        [=](TVek& v) {
          v.SetModelLengthMethod(TVEKModelLength::INPUT);
-         v.SetL(unset);
+         v.SetModelSpecialLength(unset);
        },
-       {"L"}},
+       {"ModelSpecialLength"}},
       {"direct wind loads",
        [=](TVek& v) {
          v.SetW_International(true);

@@ -1,0 +1,147 @@
+// Walks over the input table: the copy of a design case's inputs, which inputs a
+// calculation needs and lacks, and which stored inputs lie outside their range.
+#include <cmath>
+
+#include "core/StandardFnc.h"
+#include "engine/VekInputTable.h"
+
+namespace vek {
+
+namespace {
+
+template <class... TVisitors>
+struct TOverloaded : TVisitors... {
+  using TVisitors::operator()...;
+};
+
+constexpr int kSpecialAnchorSize = 9;
+
+bool IsSpecialAnchorChosen(const TVek& vek) {
+  return !vek.GetModelAutomatic() && vek.GetModel() == kSpecialAnchorSize;
+}
+
+bool IsNeeded(const TVek& vek, TVekInputNeed need) {
+  switch (need) {
+    case TVekInputNeed::Never:
+      return false;
+    case TVekInputNeed::Always:
+      return true;
+    case TVekInputNeed::SpecialLength:
+      return vek.GetModelLengthMethod() == TVEKModelLength::INPUT || IsSpecialAnchorChosen(vek);
+    case TVekInputNeed::SpecialAnchor:
+      return IsSpecialAnchorChosen(vek);
+    case TVekInputNeed::WindDirect:
+      return vek.GetW_International();
+    case TVekInputNeed::WindGermany:
+      return !vek.GetW_International();
+    case TVekInputNeed::DetachedGeometry:
+      return vek.GetDetached() && !vek.GetConservativeAssumptionDetached();
+    case TVekInputNeed::BuildingGeometry:
+      return !vek.GetDetached() && !vek.GetConservativeAssumptionNotDetached();
+  }
+  return false;
+}
+
+// The inputs every calculation needs count as missing only when NaN, as the design
+// case's own check has it; the others also when they hold the null real.
+bool IsUnsetReal(const TVekInput& input, double value) {
+  return input.Need == TVekInputNeed::Always ? std::isnan(value) : TStandardFnc::IsNullReal(value);
+}
+
+bool IsSelectedArea(char16_t area) {
+  if (area >= u'a' && area <= u'z') {
+    area = static_cast<char16_t>(area - u'a' + u'A');
+  }
+  return area >= u'A' && area <= u'E';
+}
+
+bool IsMissing(const TVek& vek, const TVekInput& input) {
+  return std::visit(
+      TOverloaded{[&](const TRealAccess& a) { return IsUnsetReal(input, a.Get(vek)); },
+                  [&](const TGradeAccess& a) { return IsUnsetReal(input, a.Get(vek)); },
+                  [&](const TCharAccess& a) { return !IsSelectedArea(a.Get(vek)); },
+                  [&](const TSpecialAnchorAccess& a) {
+                    const TVEKSpecialAnchor anchor = a.Get(vek);
+                    for (double TVEKSpecialAnchor::*field : kSpecialAnchorStoredFields) {
+                      if (std::isnan(anchor.*field)) {
+                        return true;
+                      }
+                    }
+                    return false;
+                  },
+                  [](const auto&) { return false; }},
+      input.Access);
+}
+
+bool IsInRange(const TVekInput& input, double value) {
+  return value >= input.Min && value <= input.Max;
+}
+
+}  // namespace
+
+void CopyVekInput(const TVekInput& input, const TVek& from, TVek& to) {
+  std::visit(TOverloaded{[&](const TRealAccess& a) {
+                           // A NaN of the source keeps the default of the copy.
+                           if (const double value = a.Get(from); !std::isnan(value)) {
+                             a.Set(to, value);
+                           }
+                         },
+                         [&](const TGradeAccess& a) {
+                           if (const double value = a.Get(from); !std::isnan(value)) {
+                             a.Set(to, static_cast<std::int8_t>(std::trunc(value)));
+                           }
+                         },
+                         [&](const auto& a) { a.Set(to, a.Get(from)); }},
+             input.Access);
+}
+
+std::vector<TVekMissingInput> MissingInputs(const TVek& vek) {
+  std::vector<TVekMissingInput> missing;
+  for (const TVekInput& input : VekInputs()) {
+    if (IsNeeded(vek, input.Need) && IsMissing(vek, input)) {
+      missing.push_back({input.Name, input.LabelKey, input.Group});
+    }
+  }
+  return missing;
+}
+
+std::vector<TVekInputOutOfRange> InputsOutOfRange(const TVek& vek) {
+  std::vector<TVekInputOutOfRange> outside;
+  const auto check = [&](const TVekInput& input, double value, int sizeIndex = 0) {
+    if (!IsInRange(input, value)) {
+      outside.push_back({input.Name, input.LabelKey, input.Min, input.Max, value, sizeIndex});
+    }
+  };
+  // An unset real is for the completeness check where a calculation may need it, and
+  // a valid state where the calculation handles it; elsewhere NaN is out of range.
+  const auto checkReal = [&](const TVekInput& input, double value) {
+    const bool unset = input.MayBeUnset ? TStandardFnc::IsNullReal(value) : std::isnan(value);
+    if (!unset || (!input.MayBeUnset && input.Need == TVekInputNeed::Never)) {
+      check(input, value);
+    }
+  };
+  for (const TVekInput& input : VekInputs()) {
+    std::visit(TOverloaded{[&](const TRealAccess& a) { checkReal(input, a.Get(vek)); },
+                           [&](const TGradeAccess& a) { checkReal(input, a.Get(vek)); },
+                           [&](const TSizeLengthsAccess& a) {
+                             const TVEKL lengths = a.Get(vek);
+                             for (std::size_t i = 0; i < lengths.Items.size(); ++i) {
+                               check(input, lengths.Items[i], static_cast<int>(i) + 1);
+                             }
+                           },
+                           [&](const TSpecialAnchorAccess& a) {
+                             // Unset entries are for the completeness check.
+                             const TVEKSpecialAnchor anchor = a.Get(vek);
+                             for (double TVEKSpecialAnchor::*field : kSpecialAnchorStoredFields) {
+                               if (!std::isnan(anchor.*field)) {
+                                 check(input, anchor.*field);
+                               }
+                             }
+                           },
+                           [](const auto&) {}},
+               input.Access);
+  }
+  return outside;
+}
+
+}  // namespace vek
