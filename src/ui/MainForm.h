@@ -134,6 +134,8 @@ class TMainForm : public QMainWindow {
   // True when every input the calculation needs is there; paints the labels of the
   // missing ones crimson and, with report, lists them in an error box.
   bool CheckInputsComplete(bool report);
+  // True when every stored input lies in its range; otherwise names them in an error box.
+  bool CheckInputsInRange(const TVek& vek);
   void ShowResultState();
 
   // --- Inputs ---
@@ -197,6 +199,9 @@ class TMainForm : public QMainWindow {
   // --- Change handlers (MainFormInputs.cpp) ---
   // Common steps 1 and 2: the EDIT signal and the result refresh.
   void OnChangeValue();
+  // The design case a change handler writes into: the selected one, or a scratch case
+  // while the panels are being filled.
+  TVek& InputTarget();
   void OnChangeAnchorSize();
   void OnChangeAnchorLength();
   void OnChangeAnchorSpecialLength();
@@ -242,6 +247,8 @@ class TMainForm : public QMainWindow {
   QString Text(const char* key) const;
   static QString DisplayText(const std::string& text);
   static QString FormatNumber(double value);
+  // A number as FormatNumber shows it, or "NaN" for a value that is none.
+  static QString FormatNumberOrText(double value);
   static bool HoldsNumber(const QLineEdit* edit, double& value);
   void SetNumberText(QLineEdit* edit, double value);
   // A name shown from its start, also when it is longer than its field.
@@ -261,6 +268,8 @@ class TMainForm : public QMainWindow {
   int FMaxTabOrder = 112;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;
+  // Takes the handlers' writes while the panels are filled (see InputTarget).
+  std::unique_ptr<TVek> FFillScratch;
   // While the window fills the panels from a design case, its own writes into the
   // boxes raise no message boxes.
   bool FIsFillingPanels = false;

@@ -1,5 +1,6 @@
 // The calculate command with its check of the required inputs, and the choice of
 // another variant in the result selection dialog.
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include "core/NumberFormat.h"
+#include "core/RegionalSettings.h"
+#include "engine/VekInputTable.h"
 #include "ui/Expander.h"
 #include "ui/MainForm.h"
 #include "ui/MessageService.h"
@@ -64,6 +68,9 @@ void TMainForm::CalculateSelectedComponent() {
   if (!CheckInputsComplete(true)) {
     return;
   }
+  if (!CheckInputsInRange(vek)) {
+    return;
+  }
   try {
     vek.CalculateDB();
     if (TVek::IsVekModelResultDBEmpty(vek.GetVEKModelResultDB())) {
@@ -106,6 +113,42 @@ void TMainForm::OnClickShowResult() {
     MessageService().ShowError(QString::fromStdString(error.what()));
   }
   ShowResultState();
+}
+
+bool TMainForm::CheckInputsInRange(const TVek& vek) {
+  const std::vector<TVekInputOutOfRange> outside = InputsOutOfRange(vek);
+  if (outside.empty()) {
+    return true;
+  }
+  // A stored value the boxes cannot show (from a file) is named, never brought into range.
+  QString text =
+      QString::fromStdString(
+          FVekProject->GetVekComponentList()[static_cast<std::size_t>(FSelectedVekComponentIndex)]
+              ->GetPosition()) +
+      QLatin1Char(':');
+  for (const TVekInputOutOfRange& input : outside) {
+    const std::string label(input.LabelKey);
+    QString name = QString::fromUtf8(input.Name.data(), static_cast<int>(input.Name.size()));
+    if (input.SizeIndex > 0) {
+      name += QStringLiteral("[%1]").arg(input.SizeIndex);
+    }
+    text += QLatin1String(kLineBreak) + Text(label.c_str()) + QStringLiteral(" \u2013 ") + name +
+            QStringLiteral(" = ") + FormatNumberOrText(input.Value) + QStringLiteral(" \u2209 [") +
+            FormatNumberOrText(input.Min) + QStringLiteral("; ") + FormatNumberOrText(input.Max) +
+            QLatin1Char(']');
+  }
+  MessageService().ShowError(text);
+  return false;
+}
+
+QString TMainForm::FormatNumberOrText(double value) {
+  if (!std::isfinite(value)) {
+    return std::isnan(value) ? QStringLiteral("NaN") : value > 0 ? "inf" : "-inf";
+  }
+  // Huge and tiny stored values in the exponent form, with the regional separator.
+  QString text = QString::fromStdString(FormatGeneralExp(value));
+  return text.replace(QLatin1Char('.'),
+                      QString::fromStdString(RegionalSettings().DecimalSeparator));
 }
 
 bool TMainForm::CheckInputsComplete(bool report) {

@@ -132,20 +132,20 @@ void TMainForm::ConnectInputHandlers() {
   // Direct wind, temperature and live loads.
   connect(WindPNumBx, &QDoubleSpinBox::valueChanged, this, [this](double value) {
     OnChangeValue();
-    SelectedVek().SetW_p(value);
+    InputTarget().SetW_p(value);
   });
   connect(WindNNumBx, &QDoubleSpinBox::valueChanged, this, [this](double value) {
     OnChangeValue();
-    SelectedVek().SetW_n(value);
+    InputTarget().SetW_n(value);
   });
   connect(TempDiffNumBx, &QDoubleSpinBox::valueChanged, this, [this](double value) {
     OnChangeValue();
-    SelectedVek().SetDelta_T(std::max(kMinDelta_T, value));
+    InputTarget().SetDelta_T(std::max(kMinDelta_T, value));
   });
   const auto lineLoad = [this](QDoubleSpinBox* box, void (TVek::*setter)(double)) {
     connect(box, &QDoubleSpinBox::valueChanged, this, [this, setter](double value) {
       OnChangeValue();
-      (SelectedVek().*setter)(value);
+      (InputTarget().*setter)(value);
     });
   };
   lineLoad(Qh1NumBx, &TVek::SetH_1k);
@@ -155,7 +155,7 @@ void TMainForm::ConnectInputHandlers() {
   const auto distance = [this](QSpinBox* box, void (TVek::*setter)(double)) {
     connect(box, &QSpinBox::valueChanged, this, [this, setter](int value) {
       OnChangeValue();
-      (SelectedVek().*setter)(value);
+      (InputTarget().*setter)(value);
     });
   };
   distance(Az1NumBx, &TVek::SetA_1z);
@@ -210,6 +210,18 @@ bool TMainForm::IsEdited(std::initializer_list<const QObject*> controls) const {
   return false;
 }
 
+TVek& TMainForm::InputTarget() {
+  // While the panels show a case, the handlers' writes go nowhere: a box that cannot show
+  // a stored value (out of its range) must not bring it into range behind the user's back.
+  if (FIsFillingPanels) {
+    if (FFillScratch == nullptr) {
+      FFillScratch = std::make_unique<TVek>();
+    }
+    return *FFillScratch;
+  }
+  return SelectedVek();
+}
+
 void TMainForm::OnChangeValue() {
   SelectedVek().SetState(TVEKSignal::EDIT);
   ShowResultState();
@@ -233,10 +245,10 @@ void TMainForm::OnChangeAnchorSize() {
   PanelAnchorSpecialSize->setVisible(entry == kNonStandardSizeEntry);
   ResizeAnchorGroup();
   if (entry == 0) {
-    SelectedVek().SetModelAutomatic(true);
+    InputTarget().SetModelAutomatic(true);
   } else if (entry > 0) {
-    SelectedVek().SetModel(entry);
-    SelectedVek().SetModelAutomatic(false);
+    InputTarget().SetModel(entry);
+    InputTarget().SetModelAutomatic(false);
   }
 }
 
@@ -247,16 +259,16 @@ void TMainForm::OnChangeAnchorLength() {
   PanelAnchorSpecialLength->setVisible(entry == kSpecialLengthEntry);
   ResizeAnchorGroup();
   if (entry == 0) {
-    SelectedVek().SetModelLengthMethod(TVEKModelLength::AUTOMATIC_MODEL_LENGTH);
+    InputTarget().SetModelLengthMethod(TVEKModelLength::AUTOMATIC_MODEL_LENGTH);
   } else if (entry == kSpecialLengthEntry) {
-    SelectedVek().SetModelLengthMethod(TVEKModelLength::INPUT);
+    InputTarget().SetModelLengthMethod(TVEKModelLength::INPUT);
   }
 }
 
 void TMainForm::OnChangeAnchorSpecialLength() {
   OnChangeValue();
   if (CBoxAnchorLength->currentIndex() == kSpecialLengthEntry) {
-    TVek& vek = SelectedVek();
+    TVek& vek = InputTarget();
     vek.SetModelLengthMethod(TVEKModelLength::INPUT);
     vek.SetModelSpecialLength(std::max(1, AnchorLengthNumBx->value()));
   }
@@ -272,28 +284,28 @@ void TMainForm::OnChangeAnchorVersion() {
   OnChangeValue();
   const int entry = CBoxAnchorVersion->currentIndex();
   if (entry == 0) {
-    SelectedVek().SetAnchorVersion(TVEKAnchorVersion::NORMAL);
+    InputTarget().SetAnchorVersion(TVEKAnchorVersion::NORMAL);
   } else if (entry == 1) {
-    SelectedVek().SetAnchorVersion(TVEKAnchorVersion::ATTIKA);
+    InputTarget().SetAnchorVersion(TVEKAnchorVersion::ATTIKA);
   }
   SetViewModeGeo();
 }
 
 void TMainForm::OnChangeBtValue() {
   OnChangeValue();
-  SelectedVek().SetModalityAdjustable(CBoxAnchorAdjustable->currentIndex() == 1);
+  InputTarget().SetModalityAdjustable(CBoxAnchorAdjustable->currentIndex() == 1);
 }
 
 void TMainForm::OnChangeAnchorRebar() {
   OnChangeValue();
-  SelectedVek().SetIsRebarNr(CBoxAnchorReinforcement->currentIndex() != 0);
+  InputTarget().SetIsRebarNr(CBoxAnchorReinforcement->currentIndex() != 0);
 }
 
 void TMainForm::OnChangeConcreteQuality() {
   OnChangeValue();
   const int entry = CBoxWallParapetConcreteQuality->currentIndex();
   if (entry >= 0) {
-    SelectedVek().SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, entry));
+    InputTarget().SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, entry));
   }
 }
 
@@ -303,7 +315,7 @@ void TMainForm::OnChangeWallHeight() {
   if (value < kMinWallHeight) {
     ShowInputError("ErrorWallHeight");
   }
-  SelectedVek().SetH_br(std::max(kMinWallHeight, value));
+  InputTarget().SetH_br(std::max(kMinWallHeight, value));
 }
 
 void TMainForm::OnChangeWallLength() {
@@ -312,7 +324,7 @@ void TMainForm::OnChangeWallLength() {
   if (value < kMinWallLength) {
     ShowInputError("ErrorWallLength");
   }
-  SelectedVek().SetL_br(std::max(kMinWallLength, value));
+  InputTarget().SetL_br(std::max(kMinWallLength, value));
   OnChangeWallGap();
 }
 
@@ -322,7 +334,7 @@ void TMainForm::OnChangeWallWeight() {
   if (value < kMinWallThickness) {
     ShowInputError("ErrorWallWeight");
   }
-  SelectedVek().SetF(std::max(kMinWallThickness, value));
+  InputTarget().SetF(std::max(kMinWallThickness, value));
 }
 
 void TMainForm::OnChangeWallGap() {
@@ -339,13 +351,13 @@ void TMainForm::OnChangeWallGap() {
 }
 
 void TMainForm::WriteWallGapToVek() {
-  TVek& vek = SelectedVek();
+  TVek& vek = InputTarget();
   vek.SetL_0(AnchorDistanceFor(vek, WGapNumBx->value()));
 }
 
 void TMainForm::OnChangeWallMiddleX() {
   OnChangeValue();
-  SelectedVek().SetX(WMidXNumBx->value());
+  InputTarget().SetX(WMidXNumBx->value());
 }
 
 void TMainForm::OnChangeWallGapE() {
@@ -354,7 +366,7 @@ void TMainForm::OnChangeWallGapE() {
   if (value < kMinWallGapE) {
     ShowInputInformation("ErrorWallGapE");
   }
-  SelectedVek().SetE_(std::max(kMinWallGapE, value));
+  InputTarget().SetE_(std::max(kMinWallGapE, value));
 }
 
 void TMainForm::OnChangeNumValidationMinValueForMM(QLineEdit* edit) {

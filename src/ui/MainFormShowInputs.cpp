@@ -11,11 +11,11 @@
 
 #include "core/StandardFnc.h"
 #include "engine/VekInputRules.h"
+#include "engine/VekInputTable.h"
 #include "ui/Expander.h"
 #include "ui/MainForm.h"
 #include "ui/NumValidation.h"
 #include "ui/PanelStyles.h"
-#include "ui/SpecialAnchorFields.h"
 #include "ui/VekCheckBox.h"
 #include "ui/VekRadioButton.h"
 
@@ -223,7 +223,8 @@ void TMainForm::ShowSpecialAnchor() {
 void TMainForm::ShowSpecialAnchor(const TVek& vek) {
   const TVEKSpecialAnchor special = vek.GetSpecialAnchor();
   for (int i = 0; i < kSpecialSizeEditCount; ++i) {
-    SetNumberText(SpecialSizeEdits[static_cast<std::size_t>(i)], special.*kSpecialAnchorFields[i]);
+    SetNumberText(SpecialSizeEdits[static_cast<std::size_t>(i)],
+                  special.*kSpecialAnchorStoredFields[static_cast<std::size_t>(i)]);
   }
   ShowValue(AnchorLengthNumBx, vek.GetModelSpecialLength());
 }

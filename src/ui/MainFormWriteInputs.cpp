@@ -8,8 +8,8 @@
 #include <QSpinBox>
 
 #include "engine/VekInputRules.h"
+#include "engine/VekInputTable.h"
 #include "ui/MainForm.h"
-#include "ui/SpecialAnchorFields.h"
 #include "ui/VekCheckBox.h"
 #include "ui/VekRadioButton.h"
 
@@ -18,6 +18,8 @@ namespace vek {
 namespace {
 
 constexpr int kSpecialLengthEntry = 1;
+// One edit per stored value of the special anchor, in the stored order.
+static_assert(kSpecialAnchorValueCount == TMainForm::kSpecialSizeEditCount);
 
 }  // namespace
 
@@ -77,7 +79,7 @@ void TMainForm::WriteInputsToVek() {
       } else if (value <= 0) {
         value = 1;
       }
-      special.*kSpecialAnchorFields[i] = value;
+      special.*kSpecialAnchorStoredFields[static_cast<std::size_t>(i)] = value;
     }
     vek.SetSpecialAnchor(special);
   }

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MainFormCommandsFixture.h"
+#include "project/ProjectFile.h"
 #include "ui/ResultSelectionForm.h"
 
 namespace vek {
@@ -299,6 +300,32 @@ TEST_F(TMainFormCalculatedTest, EveryChangeOfTheProjectRaisesTheSaveQuestion) {
   FForm->MItemHeadNew->trigger();
   EXPECT_FALSE(FForm->IsChangeForSave());
   EXPECT_EQ(FMessages.UnscriptedConfirmations(), 0);
+}
+
+TEST_F(TMainFormKeepsWorkTest, AStoredValueOutsideItsRangeIsKeptNamedAndNotCalculated) {
+  // Values the boxes cannot show: a suction below 0 and a panel height above 10 000 mm.
+  TVekProject project;
+  auto vek = std::make_unique<TVek>();
+  vek->SetW_p(-1);
+  vek->SetH_br(20000);
+  auto component = std::make_unique<TVekComponent>(std::move(vek), "R1", "Wand", 1);
+  project.AddVekComponent(component);
+  SaveProjectToFile(project, InDir("range.vek").toStdString());
+
+  Open(InDir("range.vek"));
+  EXPECT_EQ(FForm->SelectedVek().GetW_p(), -1);
+  EXPECT_EQ(FForm->SelectedVek().GetH_br(), 20000);
+  const json saved = SaveAs("range-saved");
+  EXPECT_EQ(CaseMembers(saved, 0).at("FW_p"), -1);
+  EXPECT_EQ(CaseMembers(saved, 0).at("Fh_br"), 20000);
+
+  FForm->MItemHeadCalculate->trigger();
+  EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::DEFAULT);
+  ASSERT_EQ(Errors().size(), 1u);
+  const QString error = Errors().front();
+  EXPECT_TRUE(error.startsWith("R1:")) << error.toStdString();
+  EXPECT_TRUE(error.contains("W_p = -1")) << error.toStdString();
+  EXPECT_TRUE(error.contains("H_br = 20000")) << error.toStdString();
 }
 
 }  // namespace
