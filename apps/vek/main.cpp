@@ -5,14 +5,14 @@
 
 #include "language/Language.h"
 #include "settings/VekSettings.h"
-#include "ui/HintCallout.h"
-#include "ui/InformationForm.h"
-#include "ui/MainForm.h"
-#include "ui/ProjectSettingsForm.h"
-#include "ui/RegionalFromLocale.h"
-#include "ui/ResultSelectionForm.h"
-#include "ui/SplashScreen.h"
-#include "ui/VekApplication.h"
+#include "ui/controls/HintCallout.h"
+#include "ui/dialogs/InformationForm.h"
+#include "ui/dialogs/ProjectSettingsForm.h"
+#include "ui/dialogs/ResultSelectionForm.h"
+#include "ui/dialogs/SplashScreen.h"
+#include "ui/mainwindow/MainForm.h"
+#include "ui/mainwindow/RegionalFromLocale.h"
+#include "ui/mainwindow/VekApplication.h"
 
 int main(int argc, char* argv[]) {
   // Every start begins in German.

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/FocusOrder.h"
-#include "ui/VekCheckBox.h"
-#include "ui/VekIDListBoxItem.h"
-#include "ui/VekProjectListBoxItem.h"
-#include "ui/VekRadioButton.h"
+#include "ui/controls/FocusOrder.h"
+#include "ui/controls/VekCheckBox.h"
+#include "ui/controls/VekIDListBoxItem.h"
+#include "ui/controls/VekProjectListBoxItem.h"
+#include "ui/controls/VekRadioButton.h"
 
 namespace vek {
 namespace {

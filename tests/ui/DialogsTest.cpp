@@ -13,11 +13,11 @@
 #include "language/DictionaryEnglish.h"
 #include "language/DictionaryGerman.h"
 #include "language/Language.h"
-#include "ui/HintCallout.h"
-#include "ui/InformationForm.h"
-#include "ui/OperatorMaterial.h"
-#include "ui/SplashScreen.h"
-#include "ui/ViewPictures.h"
+#include "ui/controls/HintCallout.h"
+#include "ui/controls/ViewPictures.h"
+#include "ui/dialogs/InformationForm.h"
+#include "ui/dialogs/SplashScreen.h"
+#include "ui/mainwindow/OperatorMaterial.h"
 
 namespace vek {
 namespace {

@@ -12,9 +12,9 @@
 #include <QTableWidget>
 
 #include "MainFormCommandsFixture.h"
-#include "ui/Expander.h"
-#include "ui/PanelStyles.h"
-#include "ui/ResultSelectionForm.h"
+#include "ui/controls/Expander.h"
+#include "ui/controls/PanelStyles.h"
+#include "ui/dialogs/ResultSelectionForm.h"
 
 namespace vek {
 namespace {

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "MainFormTestFixture.h"
-#include "ui/VekProjectListBoxItem.h"
+#include "ui/controls/VekProjectListBoxItem.h"
 
 namespace vek {
 

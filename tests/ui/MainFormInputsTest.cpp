@@ -12,10 +12,10 @@
 #include "MainFormTestFixture.h"
 #include "core/StandardFnc.h"
 #include "project/VekProject.h"
-#include "ui/PanelStyles.h"
-#include "ui/VekCheckBox.h"
-#include "ui/VekIDListBoxItem.h"
-#include "ui/VekRadioButton.h"
+#include "ui/controls/PanelStyles.h"
+#include "ui/controls/VekCheckBox.h"
+#include "ui/controls/VekIDListBoxItem.h"
+#include "ui/controls/VekRadioButton.h"
 
 namespace vek {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "MainFormCommandsFixture.h"
 #include "project/ProjectFile.h"
-#include "ui/ResultSelectionForm.h"
+#include "ui/dialogs/ResultSelectionForm.h"
 
 namespace vek {
 namespace {

@@ -13,10 +13,10 @@
 
 #include "MainFormTestFixture.h"
 #include "project/VekProject.h"
-#include "ui/Expander.h"
-#include "ui/FocusOrder.h"
-#include "ui/HintCallout.h"
-#include "ui/SplashScreen.h"
+#include "ui/controls/Expander.h"
+#include "ui/controls/FocusOrder.h"
+#include "ui/controls/HintCallout.h"
+#include "ui/dialogs/SplashScreen.h"
 
 namespace vek {
 namespace {

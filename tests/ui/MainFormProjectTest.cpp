@@ -16,7 +16,7 @@
 
 #include "MainFormCommandsFixture.h"
 #include "project/ProjectFile.h"
-#include "ui/ProjectSettingsForm.h"
+#include "ui/dialogs/ProjectSettingsForm.h"
 
 namespace vek {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/RegionalSettings.h"
-#include "ui/RegionalFromLocale.h"
+#include "ui/mainwindow/RegionalFromLocale.h"
 
 namespace vek {
 namespace {

@@ -12,8 +12,8 @@
 #include "language/DictionaryGerman.h"
 #include "language/Language.h"
 #include "settings/VekSettings.h"
-#include "ui/MainForm.h"
-#include "ui/MessageService.h"
+#include "ui/dialogs/MessageService.h"
+#include "ui/mainwindow/MainForm.h"
 
 namespace vek {
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/MessageBox.h"
-#include "ui/MessageService.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/MessageService.h"
 
 namespace vek {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "RegionalSeparatorScope.h"
 #include "core/StandardFnc.h"
-#include "ui/FocusOrder.h"
-#include "ui/NumValidation.h"
+#include "ui/controls/FocusOrder.h"
+#include "ui/controls/NumValidation.h"
 
 namespace vek {
 namespace {

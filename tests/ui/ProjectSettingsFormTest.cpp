@@ -14,8 +14,8 @@
 #include "language/DictionaryGerman.h"
 #include "language/Language.h"
 #include "project/VekProject.h"
-#include "ui/FocusOrder.h"
-#include "ui/ProjectSettingsForm.h"
+#include "ui/controls/FocusOrder.h"
+#include "ui/dialogs/ProjectSettingsForm.h"
 
 namespace vek {
 namespace {

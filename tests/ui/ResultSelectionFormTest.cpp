@@ -15,8 +15,8 @@
 #include "language/DictionaryEnglish.h"
 #include "language/DictionaryGerman.h"
 #include "language/Language.h"
-#include "ui/PanelStyles.h"
-#include "ui/ResultSelectionForm.h"
+#include "ui/controls/PanelStyles.h"
+#include "ui/dialogs/ResultSelectionForm.h"
 
 namespace vek {
 namespace {

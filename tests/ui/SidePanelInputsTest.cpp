@@ -9,8 +9,8 @@
 #include <QSpinBox>
 
 #include "MainFormTestFixture.h"
-#include "ui/FocusOrder.h"
-#include "ui/HintCallout.h"
+#include "ui/controls/FocusOrder.h"
+#include "ui/controls/HintCallout.h"
 
 namespace vek {
 namespace {

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/MessageService.h"
-#include "ui/VekApplication.h"
+#include "ui/dialogs/MessageService.h"
+#include "ui/mainwindow/VekApplication.h"
 
 namespace vek {
 namespace {

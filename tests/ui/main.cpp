@@ -3,7 +3,7 @@
 // tests at build time.
 #include <gtest/gtest.h>
 
-#include "ui/VekApplication.h"
+#include "ui/mainwindow/VekApplication.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

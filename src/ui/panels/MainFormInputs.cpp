@@ -1,0 +1,392 @@
+// Change handlers of the input controls: each writes one input of the selected design
+// case through its setter, after the EDIT signal and the result refresh.
+#include <algorithm>
+#include <functional>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+
+#include "engine/VekInputRules.h"
+#include "language/Language.h"
+#include "ui/controls/Expander.h"
+#include "ui/controls/NumValidation.h"
+#include "ui/dialogs/MessageService.h"
+#include "ui/mainwindow/MainForm.h"
+
+namespace vek {
+
+namespace {
+
+constexpr int kNonStandardSizeEntry = 9;
+constexpr int kSpecialLengthEntry = 1;
+
+// The text a field held when it took the focus; leaving it with the same text is no edit.
+constexpr const char* kTextAtFocusIn = "vekTextAtFocusIn";
+
+class TFocusTextRecorder : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        edit->setProperty(kTextAtFocusIn, edit->text());
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void TMainForm::ConnectTypedEdit(QLineEdit* edit, std::function<void()> normalise,
+                                 std::function<void()> handler) {
+  static TFocusTextRecorder* const recorder = new TFocusTextRecorder(qApp);
+  edit->installEventFilter(recorder);
+  connect(edit, &QLineEdit::editingFinished, this, [edit, normalise, handler] {
+    // Typed into since the program last set the text; the normalising below resets it.
+    const bool typed = edit->isModified();
+    if (normalise) {
+      normalise();
+    }
+    const QVariant before = edit->property(kTextAtFocusIn);
+    if (!typed || (before.isValid() && before.toString() == edit->text())) {
+      return;
+    }
+    // Enter and then leaving the field is one edit.
+    edit->setModified(false);
+    edit->setProperty(kTextAtFocusIn, edit->text());
+    handler();
+  });
+}
+
+void TMainForm::ConnectInputHandlers() {
+  const auto onIndex = [this](QComboBox* combo, void (TMainForm::*handler)()) {
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
+  };
+  const auto onValue = [this](auto* box, void (TMainForm::*handler)()) {
+    using TBox = std::remove_pointer_t<decltype(box)>;
+    connect(box, &TBox::valueChanged, this, [this, handler] { (this->*handler)(); });
+  };
+
+  onIndex(CBoxAnchorSize, &TMainForm::OnChangeAnchorSize);
+  onIndex(CBoxAnchorLength, &TMainForm::OnChangeAnchorLength);
+  onValue(AnchorLengthNumBx, &TMainForm::OnChangeAnchorSpecialLength);
+  // A field left with the text it had sends no EDIT: focusing it keeps the calculation.
+  const auto wholeMillimetres = [](QLineEdit* edit) {
+    return [edit] { TNumValidation::OnChangeNumValidation(edit, 0, 1, true); };
+  };
+  for (QLineEdit* edit : SpecialSizeEdits) {
+    AttachNumericEdit(edit, true);
+    if (edit == EditAnchorT) {
+      ConnectTypedEdit(edit, wholeMillimetres(edit), [this] { OnChangeAnchorT(); });
+    } else {
+      ConnectTypedEdit(edit, wholeMillimetres(edit),
+                       [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
+    }
+  }
+  onIndex(CBoxAnchorVersion, &TMainForm::OnChangeAnchorVersion);
+  onIndex(CBoxAnchorAdjustable, &TMainForm::OnChangeBtValue);
+  onIndex(CBoxAnchorReinforcement, &TMainForm::OnChangeAnchorRebar);
+
+  onValue(WHeightNumBx, &TMainForm::OnChangeWallHeight);
+  onValue(WLengthNumBx, &TMainForm::OnChangeWallLength);
+  onValue(WWeightNumBx, &TMainForm::OnChangeWallWeight);
+  onValue(WGapNumBx, &TMainForm::OnChangeWallGap);
+  onValue(WMidXNumBx, &TMainForm::OnChangeWallMiddleX);
+  onValue(WGapENumBx, &TMainForm::OnChangeWallGapE);
+  onIndex(CBoxWallParapetConcreteQuality, &TMainForm::OnChangeConcreteQuality);
+
+  // The slab group and the building area reach the design case with WriteInputsToVek.
+  onIndex(CBoxCeilingWallAnchoringBase, &TMainForm::OnChangeValue);
+  onIndex(CBoxCeilingWallCeilingTileConcreteQuality, &TMainForm::OnChangeValue);
+  onIndex(CBoxWorkloadBuildingArea, &TMainForm::OnChangeValue);
+  ConnectTypedEdit(EditSelectedProjectComponent, nullptr, [this] { OnChangeValue(); });
+  for (QLineEdit* edit : {EditCeilingWallConcreteThickness, EditSelectedProjectComponentQuantity}) {
+    AttachNumericEdit(edit, true);
+    ConnectTypedEdit(edit, wholeMillimetres(edit),
+                     [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
+  }
+  for (QLineEdit* edit :
+       {EditWorkloadDistanceShadingWall, EditWorkloadHeightShadingWall,
+        EditWorkloadHeightAboveGround, EditWorkloadBuildingHeight, EditWorkloadBuildingDepth}) {
+    AttachNumericEdit(edit, false);
+    ConnectTypedEdit(
+        edit, [edit] { TNumValidation::OnChangeNumValidation(edit, 2, 0.001, true); },
+        [this, edit] { OnChangeNumValidationMinValueForM(edit); });
+  }
+  AttachNumericEdit(EditWorkloadWindPressure, false);
+  ConnectTypedEdit(
+      EditWorkloadWindPressure,
+      [this] { TNumValidation::OnChangeNumValidation(EditWorkloadWindPressure, 2); },
+      [this] { OnChangeNumValidationMinValueForTwoDP(EditWorkloadWindPressure); });
+
+  // Direct wind, temperature and live loads.
+  connect(WindPNumBx, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+    OnChangeValue();
+    InputTarget().SetW_p(value);
+  });
+  connect(WindNNumBx, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+    OnChangeValue();
+    InputTarget().SetW_n(value);
+  });
+  connect(TempDiffNumBx, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+    OnChangeValue();
+    InputTarget().SetDelta_T(std::max(kMinDelta_T, value));
+  });
+  const auto lineLoad = [this](QDoubleSpinBox* box, void (TVek::*setter)(double)) {
+    connect(box, &QDoubleSpinBox::valueChanged, this, [this, setter](double value) {
+      OnChangeValue();
+      (InputTarget().*setter)(value);
+    });
+  };
+  lineLoad(Qh1NumBx, &TVek::SetH_1k);
+  lineLoad(Qh2NumBx, &TVek::SetH_2k);
+  lineLoad(Qv1NumBx, &TVek::SetV_1k);
+  lineLoad(Qv2NumBx, &TVek::SetV_2k);
+  const auto distance = [this](QSpinBox* box, void (TVek::*setter)(double)) {
+    connect(box, &QSpinBox::valueChanged, this, [this, setter](int value) {
+      OnChangeValue();
+      (InputTarget().*setter)(value);
+    });
+  };
+  distance(Az1NumBx, &TVek::SetA_1z);
+  distance(Az2NumBx, &TVek::SetA_2z);
+  distance(Ay1NumBx, &TVek::SetA_1y);
+  distance(Ay2NumBx, &TVek::SetA_2y);
+
+  connect(LBoxVekProjectComponent, &QListWidget::itemClicked, this,
+          [this] { OnClickProjectComponentItem(); });
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           CBoxWallParapetConcreteQuality, CBoxCeilingWallAnchoringBase,
+           CBoxCeilingWallCeilingTileConcreteQuality, EditCeilingWallConcreteThickness}) {
+    control->installEventFilter(this);
+  }
+}
+
+void TMainForm::TrackEditedInputs() {
+  // Every input control of the side panel, found rather than listed, so none is missed.
+  for (QWidget* control : VertScrollBoxPSM->widget()->findChildren<QWidget*>()) {
+    const auto mark = [this, control] {
+      if (!FIsFillingPanels) {
+        FEditedInputs.insert(control);
+        FIsChangeForSave = true;
+      }
+    };
+    // The project group's edits are taken over with the component (CommitComponentEdits).
+    if (ExpanderPSMProject->isAncestorOf(control)) {
+      continue;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+      connect(combo, &QComboBox::currentIndexChanged, this, mark);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+      connect(spin, &QSpinBox::valueChanged, this, mark);
+    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(control)) {
+      connect(real, &QDoubleSpinBox::valueChanged, this, mark);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+      connect(edit, &QLineEdit::textChanged, this, mark);
+    } else if (qobject_cast<QCheckBox*>(control) != nullptr ||
+               qobject_cast<QRadioButton*>(control) != nullptr) {
+      // Not the group headers, whose expanding changes no input.
+      connect(static_cast<QAbstractButton*>(control), &QAbstractButton::toggled, this, mark);
+    }
+  }
+}
+
+bool TMainForm::IsEdited(std::initializer_list<const QObject*> controls) const {
+  for (const QObject* control : controls) {
+    if (FEditedInputs.count(control) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TVek& TMainForm::InputTarget() {
+  // While the panels show a case, the handlers' writes go nowhere: a box that cannot show
+  // a stored value (out of its range) must not bring it into range behind the user's back.
+  if (FIsFillingPanels) {
+    if (FFillScratch == nullptr) {
+      FFillScratch = std::make_unique<TVek>();
+    }
+    return *FFillScratch;
+  }
+  return SelectedVek();
+}
+
+void TMainForm::OnChangeValue() {
+  SelectedVek().SetState(TVEKSignal::EDIT);
+  ShowResultState();
+}
+
+void TMainForm::ShowInputError(const char* key) {
+  if (!FIsFillingPanels) {
+    MessageService().ShowError(Text(key));
+  }
+}
+
+void TMainForm::ShowInputInformation(const char* key) {
+  if (!FIsFillingPanels) {
+    MessageService().ShowInformation(Text(key));
+  }
+}
+
+void TMainForm::OnChangeAnchorSize() {
+  OnChangeValue();
+  const int entry = CBoxAnchorSize->currentIndex();
+  PanelAnchorSpecialSize->setVisible(entry == kNonStandardSizeEntry);
+  ResizeAnchorGroup();
+  if (entry == 0) {
+    InputTarget().SetModelAutomatic(true);
+  } else if (entry > 0) {
+    InputTarget().SetModel(entry);
+    InputTarget().SetModelAutomatic(false);
+  }
+}
+
+void TMainForm::OnChangeAnchorLength() {
+  OnChangeValue();
+  const int entry = CBoxAnchorLength->currentIndex();
+  // The layout places the special length below the special size when both show.
+  PanelAnchorSpecialLength->setVisible(entry == kSpecialLengthEntry);
+  ResizeAnchorGroup();
+  if (entry == 0) {
+    InputTarget().SetModelLengthMethod(TVEKModelLength::AUTOMATIC_MODEL_LENGTH);
+  } else if (entry == kSpecialLengthEntry) {
+    InputTarget().SetModelLengthMethod(TVEKModelLength::INPUT);
+  }
+}
+
+void TMainForm::OnChangeAnchorSpecialLength() {
+  OnChangeValue();
+  if (CBoxAnchorLength->currentIndex() == kSpecialLengthEntry) {
+    TVek& vek = InputTarget();
+    vek.SetModelLengthMethod(TVEKModelLength::INPUT);
+    vek.SetModelSpecialLength(std::max(1, AnchorLengthNumBx->value()));
+  }
+}
+
+void TMainForm::OnChangeAnchorT() {
+  OnChangeValue();
+  TNumValidation::OnChangeNumValidation(EditAnchorT, 0, 1, true);
+  OnChangeAnchorSpecialLength();
+}
+
+void TMainForm::OnChangeAnchorVersion() {
+  OnChangeValue();
+  const int entry = CBoxAnchorVersion->currentIndex();
+  if (entry == 0) {
+    InputTarget().SetAnchorVersion(TVEKAnchorVersion::NORMAL);
+  } else if (entry == 1) {
+    InputTarget().SetAnchorVersion(TVEKAnchorVersion::ATTIKA);
+  }
+  SetViewModeGeo();
+}
+
+void TMainForm::OnChangeBtValue() {
+  OnChangeValue();
+  InputTarget().SetModalityAdjustable(CBoxAnchorAdjustable->currentIndex() == 1);
+}
+
+void TMainForm::OnChangeAnchorRebar() {
+  OnChangeValue();
+  InputTarget().SetIsRebarNr(CBoxAnchorReinforcement->currentIndex() != 0);
+}
+
+void TMainForm::OnChangeConcreteQuality() {
+  OnChangeValue();
+  const int entry = CBoxWallParapetConcreteQuality->currentIndex();
+  if (entry >= 0) {
+    InputTarget().SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, entry));
+  }
+}
+
+void TMainForm::OnChangeWallHeight() {
+  OnChangeValue();
+  const double value = WHeightNumBx->value();
+  if (value < kMinWallHeight) {
+    ShowInputError("ErrorWallHeight");
+  }
+  InputTarget().SetH_br(std::max(kMinWallHeight, value));
+}
+
+void TMainForm::OnChangeWallLength() {
+  OnChangeValue();
+  const double value = WLengthNumBx->value();
+  if (value < kMinWallLength) {
+    ShowInputError("ErrorWallLength");
+  }
+  InputTarget().SetL_br(std::max(kMinWallLength, value));
+  OnChangeWallGap();
+}
+
+void TMainForm::OnChangeWallWeight() {
+  OnChangeValue();
+  const double value = WWeightNumBx->value();
+  if (value < kMinWallThickness) {
+    ShowInputError("ErrorWallWeight");
+  }
+  InputTarget().SetF(std::max(kMinWallThickness, value));
+}
+
+void TMainForm::OnChangeWallGap() {
+  OnChangeValue();
+  const double gap = WGapNumBx->value();
+  const double length = WLengthNumBx->value();
+  if (gap < kMinAnchorDistance) {
+    ShowInputError("ErrorWallGap");
+  } else if (IsAnchorDistanceBeyondEdges(length, gap)) {
+    ShowInputError("ErrorBorderWallGap");
+    WGapNumBx->setValue(static_cast<int>(length - kAnchorEdgeDistances));
+  }
+  WriteWallGapToVek();
+}
+
+void TMainForm::WriteWallGapToVek() {
+  TVek& vek = InputTarget();
+  vek.SetL_0(AnchorDistanceFor(vek, WGapNumBx->value()));
+}
+
+void TMainForm::OnChangeWallMiddleX() {
+  OnChangeValue();
+  InputTarget().SetX(WMidXNumBx->value());
+}
+
+void TMainForm::OnChangeWallGapE() {
+  OnChangeValue();
+  const double value = WGapENumBx->value();
+  if (value < kMinWallGapE) {
+    ShowInputInformation("ErrorWallGapE");
+  }
+  InputTarget().SetE_(std::max(kMinWallGapE, value));
+}
+
+void TMainForm::OnChangeNumValidationMinValueForMM(QLineEdit* edit) {
+  OnChangeValue();
+  TNumValidation::OnChangeNumValidation(edit, 0, 1, true);
+}
+
+void TMainForm::OnChangeNumValidationMinValueForM(QLineEdit* edit) {
+  OnChangeValue();
+  TNumValidation::OnChangeNumValidation(edit, 2, 0.001, true);
+}
+
+void TMainForm::OnChangeNumValidationMinValueForTwoDP(QLineEdit* edit) {
+  OnChangeValue();
+  TNumValidation::OnChangeNumValidation(edit, 2);
+}
+
+void TMainForm::OnChangeTrackingNumValidation(QLineEdit* edit) {
+  // Only the live check: the edit counts once the field is left with another value.
+  TNumValidation::OnChangeTrackingNumValidation(edit);
+}
+
+}  // namespace vek

@@ -1,0 +1,240 @@
+// Filling the panels from the selected design case, and the label colours of the
+// completeness check.
+#include <algorithm>
+#include <cmath>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "core/StandardFnc.h"
+#include "engine/VekInputRules.h"
+#include "engine/VekInputTable.h"
+#include "ui/controls/Expander.h"
+#include "ui/controls/NumValidation.h"
+#include "ui/controls/PanelStyles.h"
+#include "ui/controls/VekCheckBox.h"
+#include "ui/controls/VekRadioButton.h"
+#include "ui/mainwindow/MainForm.h"
+
+namespace vek {
+
+namespace {
+
+constexpr int kNonStandardSizeEntry = 9;
+constexpr int kSpecialLengthEntry = 1;
+
+// Labels that the completeness check may have painted crimson.
+constexpr const char* kInputLabels[] = {
+    "LblAnchorSpecialLength",
+    "LblAnchorVersion",
+    "LblWallHeight",
+    "LblWallLength",
+    "LblWallWeight",
+    "LblWallGap",
+    "LblWallMiddleX",
+    "LblWallGapE",
+    "LblWorkloadWindBuildingHeight",
+    "LblWorkloadWindZone",
+    "LblWorkloadWindRegion",
+    "LblWorkloadDistanceShadingWall",
+    "LblWorkloadHeightShadingWall",
+    "LblWorkloadHeightAboveGround",
+    "LblWorkloadBuildingHeight",
+    "LblWorkloadBuildingDepth",
+    "LblWorkloadBuildingArea",
+    "LblWorkloadTemperatureDifference",
+    "LblWorkloadHorizontalLineLoad",
+    "LblWorkloadDistanceTopEdge",
+    "LblWorkloadVerticalLineLoad",
+    "LblWorkloadDistanceCenterLine",
+};
+
+void SetEntry(QComboBox* combo, int entry) {
+  if (entry >= 0 && entry < combo->count()) {
+    combo->setCurrentIndex(entry);
+  }
+}
+
+// A number box shows the value unless it is not set.
+void ShowValue(QSpinBox* box, double value) {
+  if (!TStandardFnc::IsNullReal(value)) {
+    box->setValue(static_cast<int>(std::lround(value)));
+  }
+}
+
+void ShowValue(QDoubleSpinBox* box, double value) {
+  if (!TStandardFnc::IsNullReal(value)) {
+    box->setValue(value);
+  }
+}
+
+// Keeps the fill flag raised for the scope of the fill.
+class TFillGuard {
+ public:
+  explicit TFillGuard(bool& flag) : FFlag(flag), FPrevious(flag) { FFlag = true; }
+  ~TFillGuard() { FFlag = FPrevious; }
+  TFillGuard(const TFillGuard&) = delete;
+  TFillGuard& operator=(const TFillGuard&) = delete;
+
+ private:
+  bool& FFlag;
+  bool FPrevious;
+};
+
+}  // namespace
+
+QString TMainForm::FormatNumber(double value) {
+  if (TStandardFnc::IsNullReal(value)) {
+    return QString();
+  }
+  return QString::fromStdString(TStandardFnc::FloatToString(value, -1));
+}
+
+bool TMainForm::HoldsNumber(const QLineEdit* edit, double& value) {
+  const std::optional<double> number = ReadRegionalNumber(edit->text());
+  if (number) {
+    value = *number;
+  }
+  return number.has_value();
+}
+
+void TMainForm::SetNumberText(QLineEdit* edit, double value) {
+  edit->setText(FormatNumber(value));
+}
+
+bool TMainForm::IsAdminMode() const {
+  return FSettings.GetSetttings().IsPassword;
+}
+
+void TMainForm::ShowVekInputs() {
+  const TFillGuard guard(FIsFillingPanels);
+  FEditedInputs.clear();
+  // The controls' handlers write into the design case while it is shown; reading from a
+  // copy of its inputs keeps a later control from showing a value an earlier one wrote
+  // (a new panel length would otherwise overwrite the anchor distance before it shows).
+  const TVek vek(SelectedVek());
+  // The copy of a design case leaves out the wind method; it comes from the case itself.
+  const bool windDirect = SelectedVek().GetW_International();
+
+  int size = 0;
+  if (!vek.GetModelAutomatic()) {
+    size = vek.GetModel();
+    if ((size == kNonStandardSizeEntry && !IsAdminMode()) || size < 0 ||
+        size >= CBoxAnchorSize->count()) {
+      size = 0;
+    }
+  }
+  CBoxAnchorSize->setCurrentIndex(size);
+
+  AnchorLengthNumBx->clear();
+  if (CBoxAnchorSize->currentIndex() == kNonStandardSizeEntry) {
+    CBoxAnchorLength->setCurrentIndex(0);
+  } else if (vek.GetModelLengthMethod() == TVEKModelLength::AUTOMATIC_MODEL_LENGTH) {
+    CBoxAnchorLength->setCurrentIndex(0);
+  } else if (vek.GetModelLengthMethod() == TVEKModelLength::INPUT) {
+    CBoxAnchorLength->setCurrentIndex(kSpecialLengthEntry);
+  }
+
+  if (vek.GetAnchorVersion() == TVEKAnchorVersion::NORMAL) {
+    CBoxAnchorVersion->setCurrentIndex(0);
+  } else if (vek.GetAnchorVersion() == TVEKAnchorVersion::ATTIKA) {
+    CBoxAnchorVersion->setCurrentIndex(1);
+  }
+  CBoxAnchorAdjustable->setCurrentIndex(vek.GetModalityAdjustable() ? 1 : 0);
+  CBoxAnchorReinforcement->setCurrentIndex(vek.GetIsRebarNr() ? 1 : 0);
+
+  ShowSpecialAnchor(vek);
+  if (!ExpanderPSMAnchor->IsExpanded()) {
+    ExpanderPSMAnchor->SetExpanded(true);
+    ExpanderPSMAnchor->SetExpanded(false);
+  }
+
+  // The length before the gap: the length runs the gap rules with the gap shown so far.
+  ShowValue(WHeightNumBx, vek.GetH_br());
+  ShowValue(WLengthNumBx, vek.GetL_br());
+  ShowValue(WWeightNumBx, vek.GetF());
+  ShowValue(WGapNumBx, vek.GetL_0());
+  ShowValue(WMidXNumBx, vek.GetX());
+  ShowValue(WGapENumBx, vek.GetE_());
+
+  SetEntry(CBoxWallParapetConcreteQuality, ConcreteGradeEntry(kWallConcreteGrades, vek.GetF_ck()));
+  SetEntry(CBoxCeilingWallCeilingTileConcreteQuality,
+           ConcreteGradeEntry(kSlabConcreteGrades, vek.GetF_ck_CeilingTile()));
+  CBoxCeilingWallAnchoringBase->setCurrentIndex(vek.GetAnchoringBaseCrackedConcrete() ? 0 : 1);
+  SetNumberText(EditCeilingWallConcreteThickness, vek.GetH1());
+
+  (vek.GetFixturesSpecialScrews() ? RadioBtFixturesSpecialScrew : RadioBtFixturesDowel)
+      ->setChecked(true);
+  (vek.GetFixturesStainlessSteel() ? RadioBtFixturesStainlessSteel : RadioBtFixturesGalvanizedSteel)
+      ->setChecked(true);
+
+  SetEntry(CBoxWorkloadWindBuildingHeight, static_cast<int>(vek.GetBuildingHeight()));
+  SetEntry(CBoxWorkloadWindZone, static_cast<int>(vek.GetWindZone()));
+  SelectRegionEntry(vek.GetRegion());
+
+  ShowValue(WindPNumBx, vek.GetW_p());
+  ShowValue(WindNNumBx, vek.GetW_n());
+  // The tab of the wind method the case uses shows, so the engineer sees the inputs the
+  // result rests on and writing back keeps the method.
+  if (windDirect) {
+    ChBoxWindInternationalValues->setChecked(true);
+  } else {
+    ChBoxWindInGermanyValues->setChecked(true);
+  }
+
+  TVekRadioButton* detached =
+      vek.GetDetached() ? RadioBtWorkloadDetached : RadioBtWorkloadNotDetached;
+  detached->setChecked(true);
+  // The enabling follows the shown choice as after a click on it.
+  OnClickWorkloadDetachedGroup(detached);
+  ChBoxWorkloadDetachedUnknownValues->setChecked(vek.GetConservativeAssumptionDetached());
+  SetNumberText(EditWorkloadDistanceShadingWall, vek.GetX_w());
+  SetNumberText(EditWorkloadHeightShadingWall, vek.GetH_w());
+  SetNumberText(EditWorkloadHeightAboveGround, vek.GetH_g());
+  ChBoxWorkloadNotDetachedUnknownValues->setChecked(vek.GetConservativeAssumptionNotDetached());
+  SetNumberText(EditWorkloadBuildingHeight, vek.GetBuilding_h());
+  SetNumberText(EditWorkloadBuildingDepth, vek.GetBuilding_d());
+  const char16_t area = vek.GetBuildingArea();
+  if (area >= u'A' && area <= u'E') {
+    CBoxWorkloadBuildingArea->setCurrentIndex(1 + (area - u'A'));
+  } else if (area == u'z' || area == u'Z') {
+    // No area chosen; the design case's setter keeps the letter in upper case.
+    CBoxWorkloadBuildingArea->setCurrentIndex(0);
+  }
+
+  ShowValue(TempDiffNumBx, vek.GetDelta_T());
+  ShowValue(Qh1NumBx, vek.GetH_1k());
+  ShowValue(Qh2NumBx, vek.GetH_2k());
+  ShowValue(Qv1NumBx, vek.GetV_1k());
+  ShowValue(Qv2NumBx, vek.GetV_2k());
+  ShowValue(Az1NumBx, vek.GetA_1z());
+  ShowValue(Az2NumBx, vek.GetA_2z());
+  ShowValue(Ay1NumBx, vek.GetA_1y());
+  ShowValue(Ay2NumBx, vek.GetA_2y());
+}
+
+void TMainForm::ShowSpecialAnchor() {
+  ShowSpecialAnchor(SelectedVek());
+}
+
+void TMainForm::ShowSpecialAnchor(const TVek& vek) {
+  const TVEKSpecialAnchor special = vek.GetSpecialAnchor();
+  for (int i = 0; i < kSpecialSizeEditCount; ++i) {
+    SetNumberText(SpecialSizeEdits[static_cast<std::size_t>(i)],
+                  special.*kSpecialAnchorStoredFields[static_cast<std::size_t>(i)]);
+  }
+  ShowValue(AnchorLengthNumBx, vek.GetModelSpecialLength());
+}
+
+void TMainForm::ResetInputLabelColors() {
+  for (const char* name : kInputLabels) {
+    if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) {
+      SetLabelColor(label, kLabelColorBlack);
+    }
+  }
+}
+
+}  // namespace vek

@@ -1,0 +1,203 @@
+// Writing the panel values back into the selected design case, before saving and before
+// a new component copies it.
+#include <algorithm>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "engine/VekInputRules.h"
+#include "engine/VekInputTable.h"
+#include "ui/controls/VekCheckBox.h"
+#include "ui/controls/VekRadioButton.h"
+#include "ui/mainwindow/MainForm.h"
+
+namespace vek {
+
+namespace {
+
+constexpr int kSpecialLengthEntry = 1;
+// One edit per stored value of the special anchor, in the stored order.
+static_assert(kSpecialAnchorValueCount == TMainForm::kSpecialSizeEditCount);
+
+}  // namespace
+
+void TMainForm::WriteInputsToVek() {
+  if (FVekProject == nullptr) {
+    return;
+  }
+  TVek& vek = SelectedVek();
+  WriteSettingsToVek(FSettings.GetSetttings(), vek);
+  // Each value goes back only when its control was changed since the panels showed the
+  // case; an unchanged control holds what the case holds or could not show it.
+  const auto edited = [this](std::initializer_list<const QObject*> controls) {
+    return IsEdited(controls);
+  };
+
+  const int size = CBoxAnchorSize->currentIndex();
+  if (edited({CBoxAnchorSize})) {
+    if (size == 0) {
+      vek.SetModelAutomatic(true);
+    } else if (size > 0) {
+      vek.SetModel(size);
+      vek.SetModelAutomatic(false);
+    }
+  }
+  const int length = CBoxAnchorLength->currentIndex();
+  if (edited({CBoxAnchorLength})) {
+    if (length == 0) {
+      vek.SetModelLengthMethod(TVEKModelLength::AUTOMATIC_MODEL_LENGTH);
+    } else if (length == kSpecialLengthEntry) {
+      vek.SetModelLengthMethod(TVEKModelLength::INPUT);
+    }
+  }
+  const int version = CBoxAnchorVersion->currentIndex();
+  if (edited({CBoxAnchorVersion})) {
+    if (version == 0) {
+      vek.SetAnchorVersion(TVEKAnchorVersion::NORMAL);
+    } else if (version == 1) {
+      vek.SetAnchorVersion(TVEKAnchorVersion::ATTIKA);
+    }
+  }
+  if (edited({CBoxAnchorAdjustable})) {
+    vek.SetModalityAdjustable(CBoxAnchorAdjustable->currentIndex() == 1);
+  }
+  if (edited({CBoxAnchorReinforcement})) {
+    vek.SetIsRebarNr(CBoxAnchorReinforcement->currentIndex() == 1);
+  }
+
+  // A dimension that is not positive becomes 1; a shown value such as the play of 0.5 mm
+  // goes back unchanged.
+  if (std::any_of(SpecialSizeEdits.begin(), SpecialSizeEdits.end(),
+                  [&](const QLineEdit* edit) { return edited({edit}); })) {
+    TVEKSpecialAnchor special;
+    for (int i = 0; i < kSpecialSizeEditCount; ++i) {
+      double value = 0;
+      if (!HoldsNumber(SpecialSizeEdits[static_cast<std::size_t>(i)], value)) {
+        value = 0;
+      } else if (value <= 0) {
+        value = 1;
+      }
+      special.*kSpecialAnchorStoredFields[static_cast<std::size_t>(i)] = value;
+    }
+    vek.SetSpecialAnchor(special);
+  }
+  if (length == kSpecialLengthEntry && edited({CBoxAnchorLength, AnchorLengthNumBx})) {
+    vek.SetModelLengthMethod(TVEKModelLength::INPUT);
+    vek.SetModelSpecialLength(std::max(1, AnchorLengthNumBx->value()));
+  }
+
+  if (edited({WHeightNumBx})) {
+    vek.SetH_br(std::max(kMinWallHeight, static_cast<double>(WHeightNumBx->value())));
+  }
+  if (edited({WLengthNumBx})) {
+    vek.SetL_br(std::max(kMinWallLength, static_cast<double>(WLengthNumBx->value())));
+  }
+  if (edited({WWeightNumBx})) {
+    // Saving raises the thickness above the minimum the box's handler accepts.
+    vek.SetF(std::max(kMinWallThicknessOnSave, static_cast<double>(WWeightNumBx->value())));
+  }
+  if (edited({WGapNumBx, WLengthNumBx})) {
+    WriteWallGapToVek();
+  }
+  if (edited({WMidXNumBx})) {
+    vek.SetX(WMidXNumBx->value());
+  }
+  if (edited({WGapENumBx})) {
+    vek.SetE_(std::max(kMinWallGapE, static_cast<double>(WGapENumBx->value())));
+  }
+
+  const int grade = CBoxWallParapetConcreteQuality->currentIndex();
+  if (grade >= 0 && edited({CBoxWallParapetConcreteQuality})) {
+    vek.SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, grade));
+  }
+  const int slabGrade = CBoxCeilingWallCeilingTileConcreteQuality->currentIndex();
+  if (slabGrade >= 0 && edited({CBoxCeilingWallCeilingTileConcreteQuality})) {
+    vek.SetF_ck_CeilingTile(ConcreteGradeOfEntry(kSlabConcreteGrades, slabGrade));
+  }
+  if (edited({CBoxCeilingWallAnchoringBase})) {
+    vek.SetAnchoringBaseCrackedConcrete(CBoxCeilingWallAnchoringBase->currentIndex() == 0);
+  }
+  double value = 0;
+  if (edited({EditCeilingWallConcreteThickness}) &&
+      HoldsNumber(EditCeilingWallConcreteThickness, value)) {
+    vek.SetH1(std::max(1.0, value));
+  }
+
+  if (edited({RadioBtFixturesSpecialScrew, RadioBtFixturesDowel})) {
+    vek.SetFixturesSpecialScrews(RadioBtFixturesSpecialScrew->isChecked());
+  }
+  if (edited({RadioBtFixturesStainlessSteel, RadioBtFixturesGalvanizedSteel})) {
+    vek.SetFixturesStainlessSteel(RadioBtFixturesStainlessSteel->isChecked());
+  }
+
+  if (edited({CBoxWorkloadWindBuildingHeight})) {
+    vek.SetBuildingHeight(static_cast<TVEKBuildingHeight>(
+        std::max(0, CBoxWorkloadWindBuildingHeight->currentIndex())));
+  }
+  if (edited({CBoxWorkloadWindZone})) {
+    vek.SetWindZone(static_cast<TVEKWindZone>(std::max(0, CBoxWorkloadWindZone->currentIndex())));
+  }
+  if (edited({CBoxWorkloadWindRegion})) {
+    const int region = CurrentItemID(CBoxWorkloadWindRegion);
+    vek.SetRegion(region == kNoItemID ? TVEKRegion::UNSET_REGION : static_cast<TVEKRegion>(region));
+  }
+  if (edited({EditWorkloadWindPressure}) && HoldsNumber(EditWorkloadWindPressure, value)) {
+    vek.SetQ_p(value);
+  }
+
+  if (edited({RadioBtWorkloadDetached, RadioBtWorkloadNotDetached})) {
+    vek.SetDetached(RadioBtWorkloadDetached->isChecked());
+  }
+  if (edited({ChBoxWorkloadDetachedUnknownValues})) {
+    vek.SetConservativeAssumptionDetached(ChBoxWorkloadDetachedUnknownValues->isChecked());
+  }
+  const auto metres = [&](QLineEdit* edit, void (TVek::*setter)(double)) {
+    double metresValue = 0;
+    if (edited({edit}) && HoldsNumber(edit, metresValue)) {
+      (vek.*setter)(std::max(kMinWindGeometry, metresValue));
+    }
+  };
+  metres(EditWorkloadDistanceShadingWall, &TVek::SetX_w);
+  metres(EditWorkloadHeightShadingWall, &TVek::SetH_w);
+  metres(EditWorkloadHeightAboveGround, &TVek::SetH_g);
+  if (edited({ChBoxWorkloadNotDetachedUnknownValues})) {
+    vek.SetConservativeAssumptionNotDetached(ChBoxWorkloadNotDetachedUnknownValues->isChecked());
+  }
+  metres(EditWorkloadBuildingHeight, &TVek::SetBuilding_h);
+  metres(EditWorkloadBuildingDepth, &TVek::SetBuilding_d);
+  const int area = CBoxWorkloadBuildingArea->currentIndex();
+  if (edited({CBoxWorkloadBuildingArea})) {
+    if (area == 0) {
+      vek.SetBuildingArea(u'z');
+    } else if (area > 0) {
+      vek.SetBuildingArea(static_cast<char16_t>(u'A' + (area - 1)));
+    }
+  }
+
+  if (edited({TempDiffNumBx})) {
+    vek.SetDelta_T(std::max(kMinDelta_T, TempDiffNumBx->value()));
+  }
+  const auto load = [&](auto* box, void (TVek::*setter)(double)) {
+    if (edited({box})) {
+      (vek.*setter)(box->value());
+    }
+  };
+  load(Qh1NumBx, &TVek::SetH_1k);
+  load(Qh2NumBx, &TVek::SetH_2k);
+  load(Qv1NumBx, &TVek::SetV_1k);
+  load(Qv2NumBx, &TVek::SetV_2k);
+  load(Az1NumBx, &TVek::SetA_1z);
+  load(Az2NumBx, &TVek::SetA_2z);
+  load(Ay1NumBx, &TVek::SetA_1y);
+  load(Ay2NumBx, &TVek::SetA_2y);
+  load(WindPNumBx, &TVek::SetW_p);
+  load(WindNNumBx, &TVek::SetW_n);
+
+  if (edited({ChBoxWindInGermanyValues, ChBoxWindInternationalValues})) {
+    vek.SetW_International(!ChBoxWindInGermanyValues->isChecked());
+  }
+}
+
+}  // namespace vek
