@@ -150,7 +150,7 @@ TEST_F(VekCliTest, TheJsonReportHoldsEveryVariantFieldByField) {
     EXPECT_EQ(v["WindZone"], "UNSET_WZ");
     EXPECT_EQ(v["Region"], "UNSET_REGION");
     EXPECT_EQ(v["DecisiveProof"], r.DecisiveProof);
-    EXPECT_EQ(v["GeoWarning"], r.GeoWarning);
+    EXPECT_EQ(v["GeoWarning"], GeoWarningText(r.GeoWarning));
     EXPECT_EQ(v["IsAllProof"], r.IsAllProof);
     EXPECT_EQ(v["IsWarning"], r.IsWarning);
     EXPECT_EQ(v["reinf"], r.reinf);
