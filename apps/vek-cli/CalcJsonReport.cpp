@@ -219,7 +219,7 @@ void Variant(TJsonOut& json, const TVEKResult& r) {
   json.Member("VekModelLengthMethod", EnumName(r.VekModelLengthMethod));
   json.Member("MaxWorkload", r.MaxWorkload);
   json.Member("DecisiveProof", r.DecisiveProof);
-  json.Member("GeoWarning", r.GeoWarning);
+  json.Member("GeoWarning", GeoWarningText(r.GeoWarning));
   json.Member("IsWarning", r.IsWarning);
   json.Member("IsAllProof", r.IsAllProof);
   json.Member("IsWorkloadCalculate", r.IsWorkloadCalculate);

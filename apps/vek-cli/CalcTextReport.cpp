@@ -81,7 +81,7 @@ void AppendComponent(std::string& out, const TCliTexts& texts, const TVekCompone
   }
   const TVEKResult selected = vek.GetSelectedVEKResult();
   if (vek.GetState() == TVEKState::ASSIGNED && !TVek::IsVEKResultEmpty(selected)) {
-    const std::string warnings = Trimmed(selected.GeoWarning);
+    const std::string warnings = Trimmed(GeoWarningText(selected.GeoWarning));
     AppendLine(out, texts.Assigned, vek.GetAssignedVek());
     AppendLine(out, texts.MaxUtilisation,
                Fixed2(selected.MaxWorkload) + " % (" + ProofTitle(selected.DecisiveProof) + ")");
@@ -98,7 +98,7 @@ void AppendComponent(std::string& out, const TCliTexts& texts, const TVekCompone
     for (const std::string& key : table->OrdinalKeys()) {
       const TVEKResult& r = table->Get(key);
       rows.push_back({key, Status(r), Fixed2(r.MaxWorkload), ProofTitle(r.DecisiveProof),
-                      Trimmed(r.GeoWarning), Fixed2(r.A_zd_max), Fixed2(r.B_zd_max),
+                      Trimmed(GeoWarningText(r.GeoWarning)), Fixed2(r.A_zd_max), Fixed2(r.B_zd_max),
                       Fixed2(r.B_xd_max)});
     }
     out += std::string("  ") + texts.Variants + ":\n";

@@ -62,37 +62,58 @@ std::vector<std::string> InputsOutOfRangeTexts(const TVek& vek, const TCliTexts&
 }
 
 std::vector<std::optional<std::string>> CalculateProject(TVekSession& session,
-                                                         const TCliTexts& texts) {
-  std::vector<std::optional<std::string>> errors;
-  const TInputCheck check = [&texts](TVek& vek) { return MissingCalculationInputs(vek, texts); };
+                                                         const TCliTexts& texts,
+                                                         std::ostream* progress,
+                                                         std::chrono::milliseconds interval) {
   const int count = session.GetProject() != nullptr
                         ? static_cast<int>(session.GetProject()->GetVekComponentList().size())
                         : 0;
+  std::vector<std::optional<std::string>> errors(static_cast<std::size_t>(count));
+  // The checks run in component order, since filling q_p changes a case; the
+  // calculations of the cases that pass them then run side by side.
+  std::vector<int> calculated;
   for (int index = 0; index < count; ++index) {
     session.Select(index);
-    std::optional<std::string>& error = errors.emplace_back();
-    // A stored input outside its range is refused rather than brought into it.
-    const TVek* vek = session.SelectedVek();
-    if (vek != nullptr && vek->GetState() == TVEKState::DEFAULT) {
-      const std::vector<std::string> outside = InputsOutOfRangeTexts(*vek, texts);
-      if (!outside.empty()) {
-        error = Join(outside, "; ");
-        continue;
-      }
+    std::optional<std::string>& error = errors[static_cast<std::size_t>(index)];
+    TVek* vek = session.SelectedVek();
+    if (vek == nullptr) {
+      error = texts.CalculationFailed;  // no design case to calculate
+      continue;
     }
-    const TSessionResult result = session.Calculate(check);
-    switch (result.Error) {
+    if (vek->GetState() != TVEKState::DEFAULT) {
+      continue;
+    }
+    // A stored input outside its range is refused rather than brought into it.
+    if (const std::vector<std::string> outside = InputsOutOfRangeTexts(*vek, texts);
+        !outside.empty()) {
+      error = Join(outside, "; ");
+    } else if (const std::vector<std::string> missing = MissingCalculationInputs(*vek, texts);
+               !missing.empty()) {
+      error = texts.MissingInputs + Join(missing, ", ");
+    } else {
+      calculated.push_back(index);
+    }
+  }
+  TProgress report;
+  if (progress != nullptr) {
+    report = [progress, &texts](std::size_t done, std::size_t all) {
+      *progress << "vek-cli: " << done << "/" << all << " " << texts.Progress << "\n";
+      progress->flush();
+    };
+  }
+  const std::vector<TSessionResult> results =
+      session.CalculateComponents(calculated, report, interval);
+  for (std::size_t k = 0; k < calculated.size(); ++k) {
+    std::optional<std::string>& error = errors[static_cast<std::size_t>(calculated[k])];
+    switch (results[k].Error) {
       case TSessionError::None:
       case TSessionError::AlreadyCalculated:
-        break;
-      case TSessionError::InputsMissing:
-        error = texts.MissingInputs + Join(result.Missing, ", ");
         break;
       case TSessionError::NoVariant:
         error = texts.NoVariant;
         break;
       default:
-        error = texts.CalculationFailed + result.Reason;
+        error = texts.CalculationFailed + results[k].Reason;
         break;
     }
   }

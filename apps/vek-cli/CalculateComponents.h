@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,12 @@ std::vector<std::string> MissingCalculationInputs(TVek& vek, const TCliTexts& te
 std::vector<std::string> InputsOutOfRangeTexts(const TVek& vek, const TCliTexts& texts);
 
 // Calculates, through the session, every component of its project still in DEFAULT whose
-// inputs are complete and within their ranges, and assigns the default variant. Answers
-// per component what kept it from a result, or nothing. Running out of memory throws
-// std::bad_alloc.
-std::vector<std::optional<std::string>> CalculateProject(TVekSession& session,
-                                                         const TCliTexts& texts);
+// inputs are complete and within their ranges, several at a time, and assigns the default
+// variant. Answers per component what kept it from a result, or nothing. While it runs
+// longer than the interval, a progress line goes to progress once per interval. Running
+// out of memory throws std::bad_alloc.
+std::vector<std::optional<std::string>> CalculateProject(
+    TVekSession& session, const TCliTexts& texts, std::ostream* progress = nullptr,
+    std::chrono::milliseconds interval = std::chrono::milliseconds(1000));
 
 }  // namespace vek

@@ -25,6 +25,7 @@ const TCliTexts kGerman = {
     .LiesOutside = "liegt außerhalb von",
     .NoVariant = "die Berechnung fand keine Variante",
     .CalculationFailed = "die Berechnung schlug fehl: ",
+    .Progress = "Bauteile berechnet",
 };
 
 const TCliTexts kEnglish = {
@@ -48,6 +49,7 @@ const TCliTexts kEnglish = {
     .LiesOutside = "lies outside",
     .NoVariant = "the calculation found no variant",
     .CalculationFailed = "the calculation failed: ",
+    .Progress = "components calculated",
 };
 
 }  // namespace

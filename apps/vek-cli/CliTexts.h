@@ -33,6 +33,8 @@ struct TCliTexts {
   const char* LiesOutside;
   const char* NoVariant;
   const char* CalculationFailed;
+  // The progress line of a long calculation: "12/400", then this.
+  const char* Progress;
 
   const char* StateText(TVEKState state) const { return States[static_cast<size_t>(state)]; }
 };

@@ -160,7 +160,7 @@ int Calc(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   TCalcOutcome outcome;
   outcome.Project = session.GetProject();
   outcome.Texts = &CliTexts(options.Language);
-  outcome.Errors = CalculateProject(session, *outcome.Texts);
+  outcome.Errors = CalculateProject(session, *outcome.Texts, &err);
   out << (options.Json ? CalcJsonReport(outcome) : CalcTextReport(outcome));
   return kExitSuccess;
 }

@@ -8,7 +8,6 @@
 
 #include "engine/Proofs.h"
 #include "engine/Vek.h"
-#include "language/Language.h"
 
 namespace vek {
 
@@ -25,9 +24,21 @@ bool IsUtilisationProof(const TVEKProof& proof) {
 
 }  // namespace
 
+namespace {
+
+// Position of the key in kGeometryCheckKeys, or the count when it is no geometry check.
+std::size_t GeometryCheckIndex(std::string_view proofKey) {
+  std::size_t i = 0;
+  while (i < kGeometryCheckKeys.size() && kGeometryCheckKeys[i] != proofKey) {
+    ++i;
+  }
+  return i;
+}
+
+}  // namespace
+
 bool IsGeometryCheck(std::string_view proofKey) {
-  return proofKey == "thickness" || proofKey == "height" || proofKey == "length" ||
-         proofKey == "adjust";
+  return GeometryCheckIndex(proofKey) < kGeometryCheckKeys.size();
 }
 
 bool IsPassingVariant(const TVEKResult& result) {
@@ -64,15 +75,14 @@ void SummariseProofs(const TVEKProofTable& proofs, TVEKResult& result) {
   if (!proofs.Empty()) {
     result.IsAllProof = true;
     result.IsWarning = false;
-    result.GeoWarning.clear();
+    result.GeoWarning = {};
     for (const auto& [key, proof] : proofs) {
       if (proof.IsProof) {
         continue;
       }
-      if (IsGeometryCheck(key)) {
+      if (const std::size_t check = GeometryCheckIndex(key); check < kGeometryCheckKeys.size()) {
         result.IsWarning = true;
-        result.GeoWarning += ' ';
-        result.GeoWarning += Language().PrintL(key);
+        result.GeoWarning.Add(check);
       } else {
         result.IsAllProof = false;
       }

@@ -22,8 +22,8 @@ std::string DecisiveProofOf(const TVEKProofTable& proofs);
 bool IsPassingVariant(const TVEKResult& result);
 
 // The summary of a variant from its proof table: IsAllProof, IsWarning, GeoWarning
-// (the texts of the failed geometry checks in the current language), MaxWorkload and
-// DecisiveProof. An empty table leaves the first three as they are.
+// (the codes of the failed geometry checks), MaxWorkload and DecisiveProof. An empty
+// table leaves the first three as they are.
 void SummariseProofs(const TVEKProofTable& proofs, TVEKResult& result);
 
 }  // namespace vek

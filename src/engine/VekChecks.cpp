@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/NumberFormat.h"
-#include "core/RegionalSettings.h"
 #include "core/StandardFnc.h"
 #include "engine/Vek.h"
 #include "engine/VekInputTable.h"
@@ -82,15 +81,14 @@ double TVek::GetH() const {
 }
 
 std::string TVek::GetMinOkAnchor() const {
-  const std::string& separator = RegionalSettings().DecimalSeparator;
   std::string text = "VEK \u2013 ";
   text += FAnchorVersion == TVEKAnchorVersion::NORMAL ? "N" : "A";
   if (FModalityAdjustable) {
     text += "J";
   }
   text += " \u2013 " + std::to_string(FMinOkSize);
-  text += " \u2013 " + FormatGeneral(FMinOkLength, separator);
-  text += " \u2013 " + FormatGeneral(Fe_, separator);
+  text += " \u2013 " + FormatGeneral(FMinOkLength);
+  text += " \u2013 " + FormatGeneral(Fe_);
   return text;
 }
 

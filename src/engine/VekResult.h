@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/KeyTable.h"
 #include "engine/VekTypes.h"
@@ -26,6 +28,37 @@ using TVEKProofTable = TKeyTable<TVEKProof>;
 // any result refers to it.
 using TVEKProofTableRef = std::shared_ptr<TVEKProofTable>;
 
+// The geometry checks; a failed one raises a warning but does not fail the variant.
+inline constexpr std::array<std::string_view, 4> kGeometryCheckKeys = {"thickness", "height",
+                                                                       "length", "adjust"};
+
+// The failed geometry checks of a variant, in the order its proof table met them, kept
+// as codes (a check's position in kGeometryCheckKeys plus one, four bits each, first in
+// the lowest bits) so that a result does not depend on the language active when it was
+// calculated. GeoWarningText turns them into text.
+class TGeoWarnings {
+ public:
+  // Appends the check at this position of kGeometryCheckKeys.
+  void Add(std::size_t check) {
+    if (FCount < kGeometryCheckKeys.size()) {
+      FCodes |= static_cast<std::uint16_t>((check + 1) << (kCodeBits * FCount++));
+    }
+  }
+  bool Empty() const { return FCount == 0; }
+  std::size_t Count() const { return FCount; }
+  // The proof key of the i-th failed check.
+  std::string_view Key(std::size_t i) const {
+    return kGeometryCheckKeys[((FCodes >> (kCodeBits * i)) & kCodeMask) - 1];
+  }
+  friend bool operator==(const TGeoWarnings&, const TGeoWarnings&) = default;
+
+ private:
+  static constexpr unsigned kCodeBits = 4;
+  static constexpr unsigned kCodeMask = 0xF;
+  std::uint16_t FCodes = 0;
+  std::uint8_t FCount = 0;
+};
+
 // One calculated variant of size and length. A default-constructed record is the empty
 // result (Model == -1).
 struct TVEKResult {
@@ -36,7 +69,7 @@ struct TVEKResult {
   TVEKModelLength VekModelLengthMethod = TVEKModelLength::AUTOMATIC_MODEL_LENGTH;
   double MaxWorkload = -1.0;  // percent
   std::string DecisiveProof;
-  std::string GeoWarning;
+  TGeoWarnings GeoWarning;
   bool IsWarning = false;
   bool IsAllProof = false;
   bool IsWorkloadCalculate = false;
@@ -114,9 +147,24 @@ enum class TVEKState : std::uint8_t { DEFAULT = 0, CALCULATED = 1, ASSIGNED = 2 
 enum class TVEKSignal : std::uint8_t { EDIT = 0, CALC = 1, ASSIGN = 2, RESET_AS = 3 };
 enum class TVEKControl : std::uint8_t { RUN = 0, STOP = 1 };
 
-// Key of a variant in the result table, e.g. "VEK – NJ – 3 – 450 – 20" (en dashes);
-// length and gap in the shortest general form with the regional decimal separator.
+// Key of a variant in the result table and the project file, e.g.
+// "VEK – NJ – 3 – 450 – 20.5" (en dashes); length and gap in the shortest general form,
+// always with a point, so that a key does not depend on the regional settings.
 std::string FormatVariantDescription(TVEKAnchorVersion version, bool adjustable,
                                      const std::string& modelAlias, double length, double gap);
+
+// The key as it is shown: the decimal point of its length and gap replaced by the
+// separator ("VEK – NJ – 3 – 450 – 20,5").
+std::string ShownVariantKey(std::string_view key, std::string_view decimalSeparator);
+// The same with the separator of the current regional settings.
+std::string ShownVariantKey(std::string_view key);
+// The key of a shown or stored key text whatever decimal separator it was written with:
+// the separator between the digits of length and gap becomes a point. Other texts are
+// answered unchanged.
+std::string VariantKeyOf(std::string_view text);
+
+// The texts of the failed geometry checks in the current language, each preceded by one
+// blank (" Length VEK").
+std::string GeoWarningText(const TGeoWarnings& warnings);
 
 }  // namespace vek

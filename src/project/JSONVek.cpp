@@ -175,9 +175,11 @@ std::unique_ptr<TVek> TJSONVek::CreateVek() const {
     }
     v.SetAssignedVek(FAssigned);
     v.SetState(TVEKSignal::ASSIGN);
+    // Files of earlier writers hold the key with the decimal separator of their day.
+    const std::string assigned = VariantKeyOf(FAssigned);
     const TVEKResultTable* results = v.GetVEKModelResultDB();
-    if (results && results->Contains(FAssigned) && v.GetAssignedVek() != FAssigned) {
-      v.SetAssignedVek(FAssigned);
+    if (results && results->Contains(assigned) && v.GetAssignedVek() != assigned) {
+      v.SetAssignedVek(assigned);
       v.SetState(TVEKSignal::ASSIGN);
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ class TJSONVekProject {
 
   void SetJSONData(const TVekProject& project);
   // The project with its components in file order; of components with the same
-  // position mark only the first is kept. Recalculates assigned components.
+  // position mark only the first is kept. Recalculates assigned components, several at
+  // a time; a failure names the first failing component in file order.
   std::unique_ptr<TVekProject> CreateVekProject() const;
 
   std::string FCompany;
@@ -29,6 +31,10 @@ class TJSONVekProject {
   double FDate = 0;
   std::vector<TJSONVekComponent> FVekComponentList;
   std::string FProject;
+
+ private:
+  // The component stored at this index; a failure says which component it is.
+  std::unique_ptr<TVekComponent> CreateComponent(std::size_t index) const;
 };
 
 }  // namespace vek

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 #include <new>
+#include <unordered_set>
 #include <utility>
 
 #include "language/Language.h"
@@ -33,6 +34,24 @@ double Today() {
 
 TSessionResult Failure(TSessionError error, std::string messageKey = {}, std::string reason = {}) {
   return TSessionResult{error, std::move(messageKey), std::move(reason), {}};
+}
+
+// The search on a case whose inputs are checked, and its default variant assigned. Touches
+// nothing but the case, so that several cases can be calculated at once.
+TSessionResult CalculateDesignCase(TVek& vek) {
+  try {
+    vek.CalculateDB();
+    if (TVek::IsVekModelResultDBEmpty(vek.GetVEKModelResultDB())) {
+      return Failure(TSessionError::NoVariant, "UnknowErrorInCalculation", "CalcError: 1");
+    }
+    vek.SetState(TVEKSignal::ASSIGN);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& error) {
+    // The engine stops at its first error; its text is all there is to say.
+    return Failure(TSessionError::CalculationFailed, {}, error.what());
+  }
+  return {};
 }
 
 }  // namespace
@@ -227,20 +246,56 @@ TSessionResult TVekSession::Calculate(const TInputCheck& check) {
     result.Missing = std::move(missing);
     return result;
   }
-  try {
-    vek->CalculateDB();
-    if (TVek::IsVekModelResultDBEmpty(vek->GetVEKModelResultDB())) {
-      return Failure(TSessionError::NoVariant, "UnknowErrorInCalculation", "CalcError: 1");
-    }
-    vek->SetState(TVEKSignal::ASSIGN);
-  } catch (const std::bad_alloc&) {
-    throw;
-  } catch (const std::exception& error) {
-    // The engine stops at its first error; its text is all there is to say.
-    return Failure(TSessionError::CalculationFailed, {}, error.what());
+  TSessionResult result = CalculateDesignCase(*vek);
+  if (result.IsOk()) {
+    FIsChangeForSave = true;
   }
-  FIsChangeForSave = true;
-  return {};
+  return result;
+}
+
+std::vector<TSessionResult> TVekSession::CalculateComponents(const std::vector<int>& indices,
+                                                             const TProgress& progress,
+                                                             std::chrono::milliseconds interval) {
+  std::vector<TSessionResult> results(indices.size());
+  std::vector<TVek*> cases(indices.size());
+  std::unordered_set<const TVek*> taken;
+  const int count =
+      FProject != nullptr ? static_cast<int>(FProject->GetVekComponentList().size()) : 0;
+  for (std::size_t k = 0; k < indices.size(); ++k) {
+    const int index = indices[k];
+    TVek* vek =
+        index >= 0 && index < count ? FProject->GetVekComponentList()[index]->GetVek() : nullptr;
+    if (index < 0 || index >= count) {
+      results[k] = Failure(TSessionError::NoSuchComponent);
+    } else if (vek == nullptr) {
+      results[k] = Failure(TSessionError::NoSelection);
+    } else if (vek->GetState() != TVEKState::DEFAULT) {
+      results[k] = Failure(TSessionError::AlreadyCalculated, {}, "Vek is already calculated");
+    } else if (taken.insert(vek).second) {
+      cases[k] = vek;  // a repeated index is calculated once and answers as calculated
+    } else {
+      results[k] = Failure(TSessionError::AlreadyCalculated, {}, "Vek is already calculated");
+    }
+  }
+  const std::vector<std::exception_ptr> failures = RunInParallel(
+      indices.size(),
+      [&](std::size_t k) {
+        if (cases[k] != nullptr) {
+          results[k] = CalculateDesignCase(*cases[k]);
+        }
+      },
+      progress, interval);
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) {
+      std::rethrow_exception(failure);  // only running out of memory gets here
+    }
+  }
+  for (std::size_t k = 0; k < indices.size(); ++k) {
+    if (cases[k] != nullptr && results[k].IsOk()) {
+      FIsChangeForSave = true;
+    }
+  }
+  return results;
 }
 
 TSessionResult TVekSession::Assign(const std::string& key) {

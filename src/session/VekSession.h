@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/ParallelFor.h"
 #include "project/VekProject.h"
 #include "session/InputCompleteness.h"
 #include "session/SessionResult.h"
@@ -73,6 +76,13 @@ class TVekSession {
   // check says which inputs are missing.
   TSessionResult Calculate();
   TSessionResult Calculate(const TInputCheck& check);
+  // Calculates these components side by side, each as Calculate does once its inputs
+  // have been checked, and assigns their default variants; the selection stays. Answers
+  // per index, in the given order; progress is reported as RunInParallel does. Running out
+  // of memory throws std::bad_alloc once all have ended.
+  std::vector<TSessionResult> CalculateComponents(
+      const std::vector<int>& indices, const TProgress& progress = {},
+      std::chrono::milliseconds interval = std::chrono::milliseconds(1000));
   // Assigns another variant of the selected, assigned case; its own key changes nothing.
   TSessionResult Assign(const std::string& key);
 

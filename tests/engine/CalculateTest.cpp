@@ -4,11 +4,16 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/RegionalSettings.h"
 #include "engine/Vek.h"
+#include "language/DictionaryEnglish.h"
+#include "language/DictionaryGerman.h"
+#include "language/Language.h"
 
 namespace vek {
 
@@ -212,16 +217,35 @@ TEST(CalculationSteps, ResultFieldsComeFromTheTables) {
   EXPECT_EQ(r.Description, "VEK \u2013 N \u2013 1 \u2013 500 \u2013 150");
 }
 
-TEST(CalculationSteps, VariantKeyUsesTheRegionalDecimalSeparator) {
-  TVek vek = DefaultAt(450, 0);
-  vek.SetE_(20.5);
-  vek.SetModalityAdjustable(true);
-  vek.SetModel(3);
-  const std::string previous = RegionalSettings().DecimalSeparator;
-  RegionalSettings().DecimalSeparator = ",";
-  const TVEKResult r = vek.Calculate();
-  RegionalSettings().DecimalSeparator = previous;
-  EXPECT_EQ(r.Description, "VEK \u2013 NJ \u2013 3 \u2013 450 \u2013 20,5");
+// The window may switch language and separator between calculations; what a search
+// stores must not depend on them.
+TEST(CalculationSteps, ResultsAreTheSameWhateverLanguageAndSeparatorAreActive) {
+  auto search = [](const char* separator, std::shared_ptr<IDictionary> dictionary) {
+    const std::string previous = RegionalSettings().DecimalSeparator;
+    const std::shared_ptr<IDictionary> previousDictionary = Language().GetDictionary();
+    RegionalSettings().DecimalSeparator = separator;
+    Language().SetDictionary(std::move(dictionary));
+    TVek vek = DefaultAt(450, 0);
+    vek.SetE_(20.5);
+    vek.SetModalityAdjustable(true);
+    vek.CalculateDB();
+    RegionalSettings().DecimalSeparator = previous;
+    Language().SetDictionary(previousDictionary);
+    return *vek.GetVEKModelResultDB();
+  };
+  const TVEKResultTable german = search(".", std::make_shared<TDictionaryGerman>());
+  const TVEKResultTable english = search(",", std::make_shared<TDictionaryEnglish>());
+  ASSERT_EQ(german.OrdinalKeys(), english.OrdinalKeys());
+  EXPECT_TRUE(german.Contains("VEK \u2013 NJ \u2013 3 \u2013 450 \u2013 20.5"));
+  int warned = 0;
+  for (const auto& [key, result] : german) {
+    const TVEKResult& other = english[key];
+    EXPECT_EQ(result.Description, other.Description);
+    EXPECT_EQ(result.GeoWarning, other.GeoWarning) << key;
+    EXPECT_EQ(result.DecisiveProof, other.DecisiveProof) << key;
+    warned += result.IsWarning ? 1 : 0;
+  }
+  EXPECT_GT(warned, 0) << "no variant shows the warnings at all";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/OffsetMerge.h"
 #include "language/DictionaryEnglish.h"
+#include "language/DictionaryGerman.h"
 #include "language/Language.h"
 
 namespace vek {
@@ -82,15 +83,18 @@ TEST_F(ResultSummaryInEnglish, FailedGeometryCheckWarnsButPasses) {
                   result);
   EXPECT_TRUE(result.IsAllProof);
   EXPECT_TRUE(result.IsWarning);
-  EXPECT_EQ(result.GeoWarning, " Length VEK");
+  EXPECT_EQ(GeoWarningText(result.GeoWarning), " Length VEK");
 
   SummariseProofs(*Table({{"5.2.1_web_1", Comparison(false, 50, 40)},
                           {"adjust", Comparison(false, -1, 0)},
                           {"height", Comparison(false, 300, 360)}}),
                   result);
   EXPECT_FALSE(result.IsAllProof);
-  EXPECT_EQ(result.GeoWarning,
+  EXPECT_EQ(GeoWarningText(result.GeoWarning),
             " " + Language().PrintL("adjust") + " " + Language().PrintL("height"));
+  // The result keeps codes: the texts follow the language active when it is shown.
+  Language().SetDictionary(std::make_shared<TDictionaryGerman>());
+  EXPECT_EQ(GeoWarningText(result.GeoWarning), " Justierung Höhe Br.");
 }
 
 // Three offsets of one variant: 0 ("n"), +40 ("p"), −40 ("m").

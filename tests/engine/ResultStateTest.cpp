@@ -67,30 +67,58 @@ TEST(ResultState, StateNames) {
   EXPECT_EQ(TVek::StateToStr(static_cast<TVEKState>(3)), "");
 }
 
-TEST(ResultState, VariantKeyFormat) {
+TEST(ResultState, VariantKeyFormatIsTheSameWhateverTheRegionalSeparator) {
   struct Case {
     TVEKAnchorVersion version;
     bool adjustable;
     const char* alias;
     double length, gap;
-    const char* separator;
     const char* key;
   };
   const std::string saved = RegionalSettings().DecimalSeparator;
-  for (const Case& c : std::vector<Case>{{TVEKAnchorVersion::NORMAL, true, "3", 450, 20, ".",
-                                          "VEK \u2013 NJ \u2013 3 \u2013 450 \u2013 20"},
-                                         {TVEKAnchorVersion::ATTIKA, false, "SK", 512.5, 20.25, ".",
-                                          "VEK \u2013 A \u2013 SK \u2013 512.5 \u2013 20.25"},
-                                         {TVEKAnchorVersion::ATTIKA, true, "8", 512.5, 150, ",",
-                                          "VEK \u2013 AJ \u2013 8 \u2013 512,5 \u2013 150"},
-                                         {TVEKAnchorVersion::UNSET_ANCHOR_VERSION, true, "1", 1000,
-                                          0.1, ".", "VEK \u2013 J \u2013 1 \u2013 1000 \u2013 0.1"},
-                                         {TVEKAnchorVersion::NORMAL, false, "", -1, 20, ".",
-                                          "VEK \u2013 N \u2013  \u2013 -1 \u2013 20"}}) {
-    RegionalSettings().DecimalSeparator = c.separator;
-    EXPECT_EQ(FormatVariantDescription(c.version, c.adjustable, c.alias, c.length, c.gap), c.key);
+  for (const char* separator : {".", ","}) {
+    RegionalSettings().DecimalSeparator = separator;
+    for (const Case& c :
+         std::vector<Case>{{TVEKAnchorVersion::NORMAL, true, "3", 450, 20,
+                            "VEK \u2013 NJ \u2013 3 \u2013 450 \u2013 20"},
+                           {TVEKAnchorVersion::ATTIKA, false, "SK", 512.5, 20.25,
+                            "VEK \u2013 A \u2013 SK \u2013 512.5 \u2013 20.25"},
+                           {TVEKAnchorVersion::UNSET_ANCHOR_VERSION, true, "1", 1000, 0.1,
+                            "VEK \u2013 J \u2013 1 \u2013 1000 \u2013 0.1"},
+                           {TVEKAnchorVersion::NORMAL, false, "", -1, 20,
+                            "VEK \u2013 N \u2013  \u2013 -1 \u2013 20"}}) {
+      EXPECT_EQ(FormatVariantDescription(c.version, c.adjustable, c.alias, c.length, c.gap), c.key)
+          << separator;
+    }
   }
   RegionalSettings().DecimalSeparator = saved;
+}
+
+// A key is shown with the separator in force, and a shown key or one a file stored under
+// any separator leads back to the key of the table.
+TEST(ResultState, ShownKeysCarryTheSeparatorAndLeadBackToTheKey) {
+  const std::string key = "VEK \u2013 AJ \u2013 8 \u2013 512.5 \u2013 -20.25";
+  struct Case {
+    const char* separator;
+    const char* shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {".", "VEK \u2013 AJ \u2013 8 \u2013 512.5 \u2013 -20.25"},
+           {",", "VEK \u2013 AJ \u2013 8 \u2013 512,5 \u2013 -20,25"},
+           {"\u066B", "VEK \u2013 AJ \u2013 8 \u2013 512\u066B5 \u2013 -20\u066B25"}}) {
+    EXPECT_EQ(ShownVariantKey(key, c.separator), c.shown);
+    EXPECT_EQ(VariantKeyOf(c.shown), key) << c.separator;
+  }
+  const std::string saved = RegionalSettings().DecimalSeparator;
+  RegionalSettings().DecimalSeparator = ",";
+  EXPECT_EQ(ShownVariantKey(key), "VEK \u2013 AJ \u2013 8 \u2013 512,5 \u2013 -20,25");
+  RegionalSettings().DecimalSeparator = saved;
+  // Whole numbers and texts that are no key stay as they are.
+  for (const char* text : {"VEK \u2013 N \u2013 3 \u2013 450 \u2013 20", "N/A", "",
+                           "VEK \u2013 N \u2013 3 \u2013 4,5,0 \u2013 20",
+                           "VEK \u2013 N \u2013 3 \u2013 450, \u2013 20", "a \u2013 b,1"}) {
+    EXPECT_EQ(VariantKeyOf(text), text);
+  }
 }
 
 TEST(ResultState, CopiedResultSharesItsProofTable) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "ProjectTestSupport.h"
 #include "core/StandardFnc.h"
@@ -100,6 +103,48 @@ TEST(ProjectFileReadTest, AnAssignedComponentIsRecalculatedAndGetsTheDefaultChoi
   EXPECT_EQ(vek.GetResultSize(), 96);
   EXPECT_EQ(vek.GetAssignedVek(), vek.GetDefaultAssignedVek());
   EXPECT_EQ(vek.GetSelectedVEKResult().Description, vek.GetAssignedVek());
+}
+
+// The UTF-8 text with its characters beyond ASCII (two or three bytes) as JSON escapes.
+std::string AsciiJson(std::string_view utf8) {
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[i + k]); };
+    if (byte(0) < 0x80) {
+      text += utf8[i++];
+      continue;
+    }
+    const bool three = (byte(0) & 0xF0) == 0xE0;
+    const unsigned code =
+        three ? ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F)
+              : ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04X", code);
+    text += escape;
+    i += three ? 3 : 2;
+  }
+  return text;
+}
+
+// A file keeps the key as it was written; one written under another decimal separator
+// must still name the chosen variant.
+TEST(ProjectFileReadTest, AStoredKeyWithAnyDecimalSeparatorKeepsItsVariant) {
+  const std::string text = Replaced(WithAssigned("x"), "\"Fe_\":150", "\"Fe_\":150.5");
+  const auto fresh = ReadText(text);
+  const TVek& freshVek = OnlyVek(*fresh);
+  std::string chosen;  // a variant other than the default one
+  for (const std::string& key : freshVek.GetVEKModelResultDB()->OrdinalKeys()) {
+    if (key != freshVek.GetDefaultAssignedVek()) {
+      chosen = key;
+    }
+  }
+  ASSERT_TRUE(chosen.ends_with("150.5")) << chosen;
+  for (const char* separator : {".", ",", "\u066B"}) {
+    const std::string stored = AsciiJson(ShownVariantKey(chosen, separator));
+    const auto project =
+        ReadText(Replaced(text, "\"FAssigned\":\"x\"", "\"FAssigned\":\"" + stored + "\""));
+    EXPECT_EQ(OnlyVek(*project).GetAssignedVek(), chosen) << separator;
+  }
 }
 
 TEST(ProjectFileReadTest, AnAssignedComponentWithAnInputOutOfRangeOpensUncalculatedAndUnclamped) {

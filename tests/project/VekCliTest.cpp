@@ -3,9 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "CalculateComponents.h"
 #include "ProjectTestSupport.h"
 #include "VekCli.h"
 #include "language/DictionaryGerman.h"
@@ -150,7 +155,7 @@ TEST_F(VekCliTest, TheJsonReportHoldsEveryVariantFieldByField) {
     EXPECT_EQ(v["WindZone"], "UNSET_WZ");
     EXPECT_EQ(v["Region"], "UNSET_REGION");
     EXPECT_EQ(v["DecisiveProof"], r.DecisiveProof);
-    EXPECT_EQ(v["GeoWarning"], r.GeoWarning);
+    EXPECT_EQ(v["GeoWarning"], GeoWarningText(r.GeoWarning));
     EXPECT_EQ(v["IsAllProof"], r.IsAllProof);
     EXPECT_EQ(v["IsWarning"], r.IsWarning);
     EXPECT_EQ(v["reinf"], r.reinf);
@@ -317,6 +322,30 @@ TEST_F(VekCliTest, AdminReadsTheProjectsThatAreRefusedWithoutIt) {
     ASSERT_EQ(RunCli({"rewrite", "--admin", in, out.string()}).Code, kExitSuccess) << in;
     EXPECT_EQ(test::FileBytes(out), WriteProjectFileBytes(*LoadProjectFromFile(in)));
   }
+}
+
+TEST_F(VekCliTest, ALongCalculationReportsItsProgressOnItsOwnStream) {
+  TVEKSettingsStore settings;
+  TVekSession session(settings);
+  session.New();
+  for (int i = 0; i < 5; ++i) {
+    session.Add();
+  }
+  std::ostringstream progress;
+  // An interval far below one search makes the short run a long one.
+  const auto errors =
+      CalculateProject(session, CliTexts("en"), &progress, std::chrono::milliseconds(1));
+  EXPECT_EQ(errors, std::vector<std::optional<std::string>>(6));
+  const std::string lines = progress.str();
+  EXPECT_TRUE(lines.starts_with("vek-cli: ")) << lines;
+  EXPECT_TRUE(lines.ends_with("vek-cli: 6/6 components calculated\n")) << lines;
+
+  // A run shorter than the interval says nothing.
+  TVekSession quick(settings);
+  quick.New();
+  std::ostringstream none;
+  CalculateProject(quick, CliTexts("en"), &none, std::chrono::hours(1));
+  EXPECT_EQ(none.str(), "");
 }
 
 }  // namespace

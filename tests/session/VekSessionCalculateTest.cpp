@@ -108,5 +108,56 @@ TEST_F(TSessionCalculateTest, AssignNeedsAnAssignedCase) {
   EXPECT_FALSE(FSession.IsChangeForSave());
 }
 
+// Components with different panels, the third without a panel height; the fourth is
+// calculated already.
+void AddVariedComponents(TVekSession& session) {
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) {
+      session.Add();
+    }
+    TVek& vek = *session.SelectedVek();
+    vek.SetH_br(i == 2 ? std::nan("") : 900 + 60 * i);
+    vek.SetL_br(2000 + 400 * i);
+    vek.SetE_(120 + 0.5 * i);
+  }
+  session.Calculate([](TVek&) { return TNames{}; });
+}
+
+TEST_F(TSessionCalculateTest, CalculatingSeveralAtOnceGivesWhatOneAfterTheOtherGives) {
+  TVEKSettingsStore settings;
+  TVekSession serial(settings);
+  serial.New();
+  AddVariedComponents(serial);
+  AddVariedComponents(FSession);
+  ASSERT_TRUE(FSession.SaveAs(FFolder / "s.vek").IsOk());
+
+  std::vector<TSessionResult> expected;
+  for (int index : {0, 1, 2, 3, 1}) {
+    serial.Select(index);
+    expected.push_back(serial.Calculate([](TVek&) { return TNames{}; }));
+  }
+  FSession.Select(1);
+  const std::vector<TSessionResult> results = FSession.CalculateComponents({0, 1, 2, 3, 1, 9});
+  ASSERT_EQ(results.size(), 6u);
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(results[k].Error, expected[k].Error) << k;
+    EXPECT_EQ(results[k].Reason, expected[k].Reason) << k;
+  }
+  EXPECT_EQ(results[2].Error, TSessionError::NoVariant);
+  EXPECT_EQ(results[3].Error, TSessionError::AlreadyCalculated);
+  EXPECT_EQ(results[5].Error, TSessionError::NoSuchComponent);
+  EXPECT_EQ(FSession.GetSelectedIndex(), 1);
+  EXPECT_TRUE(FSession.IsChangeForSave());
+  for (int i = 0; i < Count(); ++i) {
+    const TVek& got = *Component(i).GetVek();
+    const TVek& want =
+        *serial.GetProject()->GetVekComponentList()[static_cast<std::size_t>(i)]->GetVek();
+    EXPECT_EQ(got.GetState(), want.GetState()) << i;
+    EXPECT_EQ(got.GetAssignedVek(), want.GetAssignedVek()) << i;
+    EXPECT_EQ(got.GetResultSize(), want.GetResultSize()) << i;
+    EXPECT_EQ(got.GetSelectedVEKResult().MaxWorkload, want.GetSelectedVEKResult().MaxWorkload) << i;
+  }
+}
+
 }  // namespace
 }  // namespace vek::test

@@ -32,7 +32,9 @@ TVEKResult Variant(const std::string& key, bool isAllProof, const std::string& w
   result.Description = key;
   result.Model = 1;
   result.IsAllProof = isAllProof;
-  result.GeoWarning = warning;
+  if (!warning.empty()) {
+    result.GeoWarning.Add(0);  // "thickness", whose German text the callers give
+  }
   result.IsWarning = !warning.empty();
   result.MaxWorkload = maxWorkload;
   result.DecisiveProof = "3.1.1_structural_safety_posA";
@@ -83,7 +85,7 @@ TEST_F(TForm2Test, ShowsOneRowPerVariantInOrdinalKeyOrderWithRegionalNumbers) {
   }
   const std::vector<std::vector<QString>> rows = {
       {QString::fromStdString(kWarningKey), "OK", "60,00", "Tragsicherheit: Stelle A",
-       QString::fromUtf8("Stärke Br."), "12,35", "-3,50", "0,00"},
+       QString::fromUtf8(" Stärke Br."), "12,35", "-3,50", "0,00"},
       {QString::fromStdString(kFailKey), "nicht OK", "123,46", "Tragsicherheit: Stelle A", "",
        "12,35", "-3,50", "0,00"},
       {QString::fromStdString(kPassKey), "OK", "80,50", "Tragsicherheit: Stelle A", "", "12,35",

@@ -143,11 +143,12 @@ TDataField TForm2::BuildDataField() const {
   const QString fail = Text("RFail");
   for (const std::string& key : FVekModelResultDB->OrdinalKeys()) {
     const TVEKResult& result = FVekModelResultDB->Get(key);
-    dataField.push_back({QString::fromStdString(key), result.IsAllProof ? pass : fail,
-                         Number(result.MaxWorkload),
+    dataField.push_back({QString::fromStdString(ShownVariantKey(key)),
+                         result.IsAllProof ? pass : fail, Number(result.MaxWorkload),
                          QString::fromStdString(Language().PrintL(result.DecisiveProof)),
-                         QString::fromStdString(result.GeoWarning), Number(result.A_zd_max),
-                         Number(result.B_zd_max), Number(result.B_xd_max)});
+                         QString::fromStdString(GeoWarningText(result.GeoWarning)),
+                         Number(result.A_zd_max), Number(result.B_zd_max),
+                         Number(result.B_xd_max)});
   }
   if (dataField.empty()) {
     dataField.push_back(TDataLine{});
@@ -256,7 +257,7 @@ QString TForm2::CellText(int row, int column) const {
 }
 
 bool TForm2::IsKeyOfTable(const QString& key) const {
-  return !key.isEmpty() && FVekModelResultDB->Contains(key.toStdString());
+  return !key.isEmpty() && FVekModelResultDB->Contains(VariantKeyOf(key.toStdString()));
 }
 
 }  // namespace vek

@@ -97,11 +97,11 @@ void TMainForm::OnClickShowResult() {
   TForm2* form = ResultSelectionForm();
   form->SetVekModelResultDB(vek.GetVEKModelResultDB());
   form->OnShowForm();
-  form->SetSelectionByString(QString::fromStdString(vek.GetAssignedVek()));
+  form->SetSelectionByString(QString::fromStdString(ShownVariantKey(vek.GetAssignedVek())));
   form->exec();
   // The table stays the design case's; the dialog keeps no reference to it.
   form->SetVekModelResultDB(nullptr);
-  const std::string chosen = form->GetSelectedVekStr().toStdString();
+  const std::string chosen = VariantKeyOf(form->GetSelectedVekStr().toStdString());
   if (chosen.empty() || chosen == vek.GetAssignedVek()) {
     return;
   }

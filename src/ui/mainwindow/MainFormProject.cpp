@@ -150,7 +150,7 @@ void TMainForm::ShowResultState() {
                                              : kPanelStyleGreen;
       SetPanelStyle(PanelResult, QString::fromLatin1(style));
     }
-    LblResult->setText(QString::fromStdString(vek.GetAssignedVek()));
+    LblResult->setText(QString::fromStdString(ShownVariantKey(vek.GetAssignedVek())));
     MItemHeadPrint->setEnabled(true);
   } else {
     SetPanelStyle(PanelResult, QString::fromLatin1(kPanelHeadStyleWhite));
