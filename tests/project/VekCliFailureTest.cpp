@@ -111,9 +111,9 @@ TChildRun RunCliWithLittleMemory(const std::vector<std::string>& args, std::size
 }
 
 TEST(VekCliFailureTest, RunningOutOfMemoryEndsWithExitCode1AndSaysSo) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The address sanitizer keeps its own heap and shadow memory: an address-space limit
-  // does not make allocations fail there, the child would only run on.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // The sanitizers keep their own heap and shadow memory: an address-space limit does
+  // not make the program's allocations fail there.
   GTEST_SKIP() << "needs the plain allocator";
 #endif
   test::TTempFolder folder;
