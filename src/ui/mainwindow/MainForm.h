@@ -13,6 +13,7 @@
 
 #include "engine/Vek.h"
 #include "project/VekProject.h"
+#include "session/VekSession.h"
 #include "settings/VekSettings.h"
 #include "ui/controls/VekIDListBoxItem.h"
 
@@ -84,14 +85,15 @@ class TMainForm : public QMainWindow {
   bool IsLanguageChange() const { return FIsLanguageChange; }
   int MaxTabOrder() const { return FMaxTabOrder; }
 
-  // --- Project (the commands of the project list build on these) ---
+  // --- Project (the window shows the session's project and drives its commands) ---
+  TVekSession& Session() { return FSession; }
+  // A new project with one component, shown.
   void NewProject();
+  // Takes the project as the session's open one, without a file name, and shows it.
   void ApplyProject(std::unique_ptr<TVekProject> project);
-  void AddNewProjectComponent();
-  void AddComponentListItem(const TVekComponent& component);
   void OnClickProjectComponentItem();
-  const TVekProject* VekProject() const { return FVekProject.get(); }
-  int SelectedVekComponentIndex() const { return FSelectedVekComponentIndex; }
+  const TVekProject* VekProject() const { return FSession.GetProject(); }
+  int SelectedVekComponentIndex() const { return FSession.GetSelectedIndex(); }
   // The design case of the selected component; without a selection a new default
   // design case that nobody keeps.
   TVek& SelectedVek();
@@ -124,8 +126,8 @@ class TMainForm : public QMainWindow {
   void OnReturnVekComponent() { CommitComponentEdits(); }
   void OnExitChangeVekComponent() { CommitComponentEdits(); }
   void OnClickShowVekProjectSettings();
-  const QString& Filename() const { return FFilename; }
-  bool IsChangeForSave() const { return FIsChangeForSave; }
+  QString Filename() const;
+  bool IsChangeForSave() const { return FSession.IsChangeForSave(); }
 
   // --- Calculation and result display (MainFormCalculate.cpp) ---
   void OnClickCalculateVEK();
@@ -184,8 +186,13 @@ class TMainForm : public QMainWindow {
   bool IsEdited(std::initializer_list<const QObject*> controls) const;
   void ConnectWindHandlers();
   void ConnectProjectCommands();
-  // Writes the project under the name; throws when it cannot.
-  void SaveProjectToFile(const QString& fileName);
+  // Shows a save's failure; whether the project was written.
+  bool ReportSaveResult(const TSessionResult& result);
+  // The session's project in the project group, its selected component shown.
+  void ShowProject();
+  void AddComponentListItem(const TVekComponent& component);
+  // The selected component's texts, inputs and result, its entry current in the list.
+  void ShowSelectedComponent();
   void SetTabOrder();
   void RegisterHints();
   void ResizeAnchorGroup();
@@ -261,10 +268,7 @@ class TMainForm : public QMainWindow {
   TVEKSettingsStore& FSettings;
   bool FIsLanguageChange = false;
   int FOnShowCount = 0;
-  bool FIsChangeForSave = false;
-  QString FFilename;
-  std::unique_ptr<TVekProject> FVekProject;
-  int FSelectedVekComponentIndex = -1;
+  TVekSession FSession{FSettings};
   int FMaxTabOrder = 112;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;

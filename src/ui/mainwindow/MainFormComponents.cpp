@@ -12,47 +12,32 @@
 namespace vek {
 
 void TMainForm::CommitComponentEdits() {
-  if (FVekProject == nullptr || FSelectedVekComponentIndex < 0 ||
-      FSelectedVekComponentIndex >= static_cast<int>(FVekProject->GetVekComponentList().size()) ||
-      FIsCommittingComponentEdits) {
+  TVekComponent* component = FSession.SelectedComponent();
+  if (component == nullptr || FIsCommittingComponentEdits) {
     return;
   }
   FIsCommittingComponentEdits = true;
-  TVekComponent& component =
-      *FVekProject->GetVekComponentList()[static_cast<std::size_t>(FSelectedVekComponentIndex)];
   const QString positionText = EditSelectedProjectComponentPosition->text();
-  const std::string position = positionText.toStdString();
-  if (position != component.GetPosition() && FVekProject->IsPositionExisting(position)) {
+  const TSessionResult result = FSession.CommitComponentEdits(
+      positionText.toStdString(), EditSelectedProjectComponent->text().toStdString(),
+      EditSelectedProjectComponentQuantity->text().toStdString());
+  if (result.Error == TSessionError::DuplicatePosition) {
     // The own mark is back before the box takes the focus.
     SetEditText(EditSelectedProjectComponentPosition,
-                QString::fromStdString(component.GetPosition()));
-    MessageService().ShowError(Text("ErrorProjectPositionAlreadyExist") + positionText);
+                QString::fromStdString(component->GetPosition()));
+    MessageService().ShowError(Text(result.MessageKey.c_str()) + positionText);
     RefreshProjectTexts();
     FIsCommittingComponentEdits = false;
     return;
   }
-  const std::string name = EditSelectedProjectComponent->text().toStdString();
-  // A quantity that is not a whole number of at least 1 (empty, "-", 0, negative) is 1.
-  bool isNumber = false;
-  int quantity = EditSelectedProjectComponentQuantity->text().trimmed().toInt(&isNumber);
-  if (!isNumber || quantity < 1) {
-    quantity = 1;
+  if (EditSelectedProjectComponentQuantity->text() != QString::number(component->GetQuantity())) {
+    EditSelectedProjectComponentQuantity->setText(QString::number(component->GetQuantity()));
   }
-  if (position != component.GetPosition() || name != component.GetComponent() ||
-      quantity != component.GetQuantity()) {
-    FIsChangeForSave = true;
-  }
-  component.SetPosition(position);
-  component.SetComponent(name);
-  component.SetQuantity(quantity);
-  if (EditSelectedProjectComponentQuantity->text() != QString::number(component.GetQuantity())) {
-    EditSelectedProjectComponentQuantity->setText(QString::number(component.GetQuantity()));
-  }
-  component.SetType(LblResult->text().toStdString());
+  component->SetType(LblResult->text().toStdString());
   if (TVekProjectListBoxItem* item =
-          TVekProjectListBoxItem::At(LBoxVekProjectComponent, FSelectedVekComponentIndex)) {
+          TVekProjectListBoxItem::At(LBoxVekProjectComponent, FSession.GetSelectedIndex())) {
     item->setText(positionText);
-    item->SetQuantity(component.GetQuantity());
+    item->SetQuantity(component->GetQuantity());
     item->SetType(LblResult->text());
   }
   SetEditText(EditDrawAreaComponent, EditSelectedProjectComponent->text());
@@ -63,33 +48,30 @@ void TMainForm::CommitComponentEdits() {
 
 void TMainForm::OnClickNewProjectComponent() {
   CommitComponentEdits();
-  AddNewProjectComponent();
-  FIsChangeForSave = true;
+  if (FSession.Add().IsOk()) {
+    AddComponentListItem(*FSession.SelectedComponent());
+    ShowSelectedComponent();
+  }
 }
 
 void TMainForm::OnClickDeleteProjectComponent() {
-  const int count = static_cast<int>(FVekProject->GetVekComponentList().size());
-  if (count < 2) {
-    MessageService().ShowError(Text("ErrorLastProjectComponent"));
-    return;
-  }
-  const int index = FSelectedVekComponentIndex;
-  if (index < 0 || index >= count) {
+  const int index = FSession.GetSelectedIndex();
+  const TSessionResult result = FSession.Delete();
+  if (!result.IsOk()) {
+    if (!result.MessageKey.empty()) {
+      MessageService().ShowError(Text(result.MessageKey.c_str()));
+    }
     return;
   }
   delete LBoxVekProjectComponent->takeItem(index);
-  FVekProject->RemoveVekComponent(index);
-  FIsChangeForSave = true;
   // The last entry is shown afresh, also when it now has the deleted one's index.
-  FSelectedVekComponentIndex = -1;
-  LBoxVekProjectComponent->setCurrentRow(LBoxVekProjectComponent->count() - 1);
-  OnClickProjectComponentItem();
+  ShowSelectedComponent();
 }
 
 void TMainForm::OnClickShowVekProjectSettings() {
-  FIsChangeForSave = true;
+  FSession.MarkChanged();
   TVekProjectSettingsForm* form = ProjectSettingsForm();
-  form->SetVekProject(FVekProject.get());
+  form->SetVekProject(FSession.GetProject());
   form->exec();
   RefreshProjectTexts();
 }

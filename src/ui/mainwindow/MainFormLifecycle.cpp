@@ -70,7 +70,6 @@ void TMainForm::OnShowForm() {
     FSplashScreen->show();
   }
   NewProject();
-  AddNewProjectComponent();
   TranslationToFormObjects();
 }
 

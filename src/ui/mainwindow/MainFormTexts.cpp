@@ -237,7 +237,7 @@ void TMainForm::TranslationToFormObjects() {
   for (const std::function<void()>& translate : FTranslationTargets) {
     translate();
   }
-  if (FVekProject != nullptr && FIsLanguageChange) {
+  if (FSession.GetProject() != nullptr && FIsLanguageChange) {
     TranslateDefaultNames();
   }
 }
@@ -246,21 +246,20 @@ void TMainForm::TranslateDefaultNames() {
   const TDefaultNames& defaults = DefaultNames();
   const std::string project = Language().PrintL("DefaultNewProject");
   const std::string component = Language().PrintL("DefaultNewComponentComponent");
-  const std::string& name = FVekProject->GetProject();
+  TVekProject& vekProject = *FSession.GetProject();
+  const std::string& name = vekProject.GetProject();
   if (name == defaults.GermanProject || name == defaults.EnglishProject) {
-    FVekProject->SetProject(project);
+    vekProject.SetProject(project);
   }
-  for (const std::unique_ptr<TVekComponent>& entry : FVekProject->GetVekComponentList()) {
+  for (const std::unique_ptr<TVekComponent>& entry : vekProject.GetVekComponentList()) {
     const std::string& componentName = entry->GetComponent();
     if (componentName == defaults.GermanComponent || componentName == defaults.EnglishComponent) {
       entry->SetComponent(component);
     }
   }
   RefreshProjectTexts();
-  if (FSelectedVekComponentIndex >= 0) {
-    const QString selected = QString::fromStdString(
-        FVekProject->GetVekComponentList()[static_cast<std::size_t>(FSelectedVekComponentIndex)]
-            ->GetComponent());
+  if (const TVekComponent* component = FSession.SelectedComponent()) {
+    const QString selected = QString::fromStdString(component->GetComponent());
     SetEditText(EditSelectedProjectComponent, selected);
     SetEditText(EditDrawAreaComponent, selected);
   }

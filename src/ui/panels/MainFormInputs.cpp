@@ -178,7 +178,7 @@ void TMainForm::TrackEditedInputs() {
     const auto mark = [this, control] {
       if (!FIsFillingPanels) {
         FEditedInputs.insert(control);
-        FIsChangeForSave = true;
+        FSession.MarkChanged();
       }
     };
     // The project group's edits are taken over with the component (CommitComponentEdits).

@@ -24,7 +24,7 @@ static_assert(kSpecialAnchorValueCount == TMainForm::kSpecialSizeEditCount);
 }  // namespace
 
 void TMainForm::WriteInputsToVek() {
-  if (FVekProject == nullptr) {
+  if (FSession.SelectedVek() == nullptr) {
     return;
   }
   TVek& vek = SelectedVek();
