@@ -22,7 +22,7 @@ namespace {
 class TMainFormCalculateTest : public TMainFormCommandsTest {
  protected:
   void Calculate() { FForm->MItemHeadCalculate->trigger(); }
-  QString Style() const { return PanelStyleName(FForm->PanelResult); }
+  QString Style() const { return PanelStyleName(Find<QFrame>("PanelResult")); }
   // Empties a number box as a user does before pressing F9 with the focus still there.
   void Empty(QAbstractSpinBox* box) {
     box->setFocus();
@@ -44,8 +44,8 @@ TEST_F(TMainFormCalculateTest, CalculatingShowsTheAssignedKeyOnGreenAndAnEditTur
   ASSERT_EQ(vek.GetState(), TVEKState::ASSIGNED);
   EXPECT_EQ(vek.GetAssignedVek(), vek.GetDefaultAssignedVek());
   EXPECT_EQ(Style(), kPanelStyleGreen);
-  EXPECT_EQ(FForm->LblResult->text().toStdString(), vek.GetAssignedVek());
-  EXPECT_EQ(ListEntry(0)->GetType(), FForm->LblResult->text());
+  EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(), vek.GetAssignedVek());
+  EXPECT_EQ(ListEntry(0)->GetType(), Find<QLabel>("LblResult")->text());
   EXPECT_TRUE(FForm->MItemHeadPrint->isEnabled());
   EXPECT_TRUE(FForm->MItemHeadPrintDocs->isEnabled());
   EXPECT_TRUE(FMessages.Messages().empty());
@@ -53,7 +53,7 @@ TEST_F(TMainFormCalculateTest, CalculatingShowsTheAssignedKeyOnGreenAndAnEditTur
   Type(FForm->WLengthNumBx, "2600");
   EXPECT_EQ(vek.GetState(), TVEKState::DEFAULT);
   EXPECT_EQ(Style(), kPanelHeadStyleWhite);
-  EXPECT_EQ(FForm->LblResult->text(), "N/A");
+  EXPECT_EQ(Find<QLabel>("LblResult")->text(), "N/A");
   EXPECT_EQ(ListEntry(0)->GetType(), "N/A");
   EXPECT_FALSE(FForm->MItemHeadPrint->isEnabled());
   EXPECT_FALSE(FForm->MItemHeadPrintDocs->isEnabled());
@@ -95,7 +95,8 @@ TEST_F(TMainFormCalculateTest, PanelColourFollowsTheOutcomeOfTheAssignedVariant)
     Calculate();
     EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED) << c.Name;
     EXPECT_EQ(Style(), c.Style) << c.Name;
-    EXPECT_EQ(FForm->LblResult->text().toStdString(), FForm->SelectedVek().GetAssignedVek());
+    EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(),
+              FForm->SelectedVek().GetAssignedVek());
   }
   EXPECT_TRUE(Errors().empty());
 }
@@ -141,11 +142,11 @@ TEST_F(TMainFormCalculateTest, ASearchWithoutAnyVariantReportsTheCalculationErro
                                            "CalcError: 1"});
   EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::CALCULATED);
   EXPECT_EQ(Style(), kPanelHeadStyleWhite);
-  EXPECT_EQ(FForm->LblResult->text(), "N/A");
+  EXPECT_EQ(Find<QLabel>("LblResult")->text(), "N/A");
 }
 
 TEST_F(TMainFormCalculateTest, TheResultButtonCalculatesAnUncalculatedComponent) {
-  FForm->BtVekResult->click();
+  Find<QToolButton>("BtVekResult")->click();
   EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED);
   EXPECT_EQ(Style(), kPanelStyleGreen);
 }
@@ -168,10 +169,10 @@ TEST_F(TMainFormCalculateTest, TheResultDialogListsEveryVariantAndOkAssignsTheCh
       EXPECT_EQ(LabelColor(form->LblResultVekResult), TForm2::kColorFail);
       (ok ? form->BtOK : form->BtCancel)->click();
     });
-    FForm->BtVekResult->click();
+    Find<QToolButton>("BtVekResult")->click();
     EXPECT_EQ(vek.GetAssignedVek(), ok ? keys.front() : assigned) << ok;
     EXPECT_EQ(Style(), ok ? kPanelStyleRed : kPanelStyleGreen) << ok;
-    EXPECT_EQ(FForm->LblResult->text().toStdString(), vek.GetAssignedVek());
+    EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(), vek.GetAssignedVek());
     EXPECT_EQ(ListEntry(0)->GetType().toStdString(), vek.GetAssignedVek());
   }
   EXPECT_TRUE(FMessages.Messages().empty());

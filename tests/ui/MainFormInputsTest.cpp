@@ -369,13 +369,13 @@ TEST_F(TMainFormTest, EditingACalculatedComponentDropsItsResult) {
   vek.SetState(TVEKSignal::ASSIGN);
   ASSERT_EQ(vek.GetState(), TVEKState::ASSIGNED);
   FForm->ShowResultState();
-  EXPECT_NE(PanelStyleName(FForm->PanelResult), QString::fromLatin1(kPanelHeadStyleWhite));
-  EXPECT_EQ(FForm->LblResult->text().toStdString(), vek.GetAssignedVek());
+  EXPECT_NE(PanelStyleName(Find<QFrame>("PanelResult")), QString::fromLatin1(kPanelHeadStyleWhite));
+  EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(), vek.GetAssignedVek());
 
   Type(FForm->WHeightNumBx, QStringLiteral("1100"));
   EXPECT_EQ(vek.GetState(), TVEKState::DEFAULT);
-  EXPECT_EQ(PanelStyleName(FForm->PanelResult), QString::fromLatin1(kPanelHeadStyleWhite));
-  EXPECT_EQ(FForm->LblResult->text(), QStringLiteral("N/A"));
+  EXPECT_EQ(PanelStyleName(Find<QFrame>("PanelResult")), QString::fromLatin1(kPanelHeadStyleWhite));
+  EXPECT_EQ(Find<QLabel>("LblResult")->text(), QStringLiteral("N/A"));
   EXPECT_FALSE(FForm->MItemHeadPrint->isEnabled());
 }
 

@@ -161,14 +161,14 @@ class TMainFormCalculatedTest : public TMainFormKeepsWorkTest {
       form->ResultGridCellClick(0, 0);
       form->BtOK->click();
     });
-    FForm->BtVekResult->click();
+    Find<QToolButton>("BtVekResult")->click();
     FChosen = FForm->SelectedVek().GetAssignedVek();
     ASSERT_NE(FChosen, FForm->SelectedVek().GetDefaultAssignedVek());
   }
   void ExpectCalculationKept() {
     EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED);
     EXPECT_EQ(FForm->SelectedVek().GetAssignedVek(), FChosen);
-    EXPECT_EQ(FForm->LblResult->text().toStdString(), FChosen);
+    EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(), FChosen);
   }
   void ClickInto(QWidget* widget) {
     QApplication::setActiveWindow(FForm.get());

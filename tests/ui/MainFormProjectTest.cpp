@@ -200,7 +200,7 @@ TEST_F(TMainFormProjectTest, SaveThenOpenRestoresComponentsInputsAndAssignedVari
   EXPECT_EQ(FForm->EditSelectedProjectComponentQuantity->text(), "3");
   EXPECT_EQ(FForm->Filename(), InDir("Tower.vek"));
   SelectEntry(0);
-  EXPECT_EQ(FForm->LblResult->text().toStdString(), assigned);
+  EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(), assigned);
   EXPECT_TRUE(Errors().empty());
 }
 

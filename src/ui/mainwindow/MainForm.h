@@ -41,6 +41,7 @@ class TVekCheckBox;
 class TVekRadioButton;
 class TForm2;
 class TVekProjectSettingsForm;
+class TResultPanel;
 
 // The main window: the menu bar, the side panel with the input groups bound to the
 // selected component's design case, and the drawing area with the views and the
@@ -171,7 +172,6 @@ class TMainForm : public QMainWindow {
   QWidget* CreateWallPanel();
   QWidget* CreateCeilingWallPanel();
   QWidget* CreateFixturesPanel();
-  QWidget* CreateResultPanel();
   QWidget* CreateWorkloadPanel();
   QWidget* CreateWindDirectTab();
   QWidget* CreateWindSimplifiedTab();
@@ -269,6 +269,7 @@ class TMainForm : public QMainWindow {
   bool FIsLanguageChange = false;
   int FOnShowCount = 0;
   TVekSession FSession{FSettings};
+  TResultPanel* FResultPanel = nullptr;
   int FMaxTabOrder = 112;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;
@@ -376,11 +377,6 @@ class TMainForm : public QMainWindow {
   TVekRadioButton* RadioBtFixturesDowel = nullptr;
   TVekRadioButton* RadioBtFixturesStainlessSteel = nullptr;
   TVekRadioButton* RadioBtFixturesGalvanizedSteel = nullptr;
-
-  // Result group
-  QFrame* PanelResult = nullptr;
-  QLabel* LblResult = nullptr;
-  QToolButton* BtVekResult = nullptr;
 
   // Load group
   QTabWidget* TabControlPSMWorkload = nullptr;

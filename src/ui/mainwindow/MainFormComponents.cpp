@@ -8,6 +8,7 @@
 #include "ui/dialogs/MessageService.h"
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/ResultPanel.h"
 
 namespace vek {
 
@@ -33,12 +34,12 @@ void TMainForm::CommitComponentEdits() {
   if (EditSelectedProjectComponentQuantity->text() != QString::number(component->GetQuantity())) {
     EditSelectedProjectComponentQuantity->setText(QString::number(component->GetQuantity()));
   }
-  component->SetType(LblResult->text().toStdString());
+  component->SetType(FResultPanel->ResultText().toStdString());
   if (TVekProjectListBoxItem* item =
           TVekProjectListBoxItem::At(LBoxVekProjectComponent, FSession.GetSelectedIndex())) {
     item->setText(positionText);
     item->SetQuantity(component->GetQuantity());
-    item->SetType(LblResult->text());
+    item->SetType(FResultPanel->ResultText());
   }
   SetEditText(EditDrawAreaComponent, EditSelectedProjectComponent->text());
   SetEditText(EditDrawAreaPosition, positionText);

@@ -27,6 +27,7 @@
 #include "ui/mainwindow/MainForm.h"
 #include "ui/mainwindow/MainFormBuild.h"
 #include "ui/mainwindow/OperatorMaterial.h"
+#include "ui/panels/ResultPanel.h"
 
 // The icons of the menu bar and the buttons live in the static window library.
 static void InitMainFormIcons() {
@@ -201,7 +202,7 @@ TMainForm::TMainForm(TVEKSettingsStore& settings, QWidget* parent)
   TrackEditedInputs();
   RegisterHints();
   TranslationToFormObjects();
-  LblResult->setText(Text("LblResultNotCalculated"));
+  FResultPanel->ShowPlaceholder(Text("LblResultNotCalculated"));
   MItemHeadPrint->setEnabled(false);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -342,7 +343,8 @@ void TMainForm::CreateSidePanel() {
   ExpanderPSMFixtures = new TExpander(QStringLiteral("ExpanderPSMFixtures"), CreateFixturesPanel());
   ExpanderPSMCeilingWall =
       new TExpander(QStringLiteral("ExpanderPSMCeilingWall"), CreateCeilingWallPanel());
-  ExpanderPSMResult = new TExpander(QStringLiteral("ExpanderPSMResult"), CreateResultPanel());
+  ExpanderPSMResult =
+      new TExpander(QStringLiteral("ExpanderPSMResult"), FResultPanel = new TResultPanel());
   ExpanderPSMWorkload = new TExpander(QStringLiteral("ExpanderPSMWorkload"), CreateWorkloadPanel());
   for (TExpander* expander :
        {ExpanderPSMProject, ExpanderPSMAnchor, ExpanderPSMWall, ExpanderPSMFixtures,
@@ -530,7 +532,7 @@ void TMainForm::RegisterHints() {
   for (const auto& hint : menuHints) {
     hints.Register(hint.Item, MBarHead, hint.Key);
   }
-  hints.Register(BtVekResult, "TTipVekResult");
+  hints.Register(findChild<QWidget*>(QStringLiteral("BtVekResult")), "TTipVekResult");
   hints.Register(BtProjectSettings, "TTipProjectSettings");
   hints.Register(BtNewProjectComponent, "TTipNewProjectComponent");
   hints.Register(BtDeletSelectedProjectComponent, "TTipDeletSelectedProjectComponent");

@@ -17,6 +17,7 @@
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/ResultPanel.h"
 
 namespace vek {
 
@@ -87,7 +88,7 @@ void TMainForm::ConnectProjectCommands() {
   connect(MItemHeadSave, &QAction::triggered, this, [this] { OnClickMenuSave(); });
   connect(MItemHeadSaveAs, &QAction::triggered, this, [this] { OnClickMenuSaveAs(); });
   connect(MItemHeadCalculate, &QAction::triggered, this, [this] { OnClickCalculateVEK(); });
-  connect(BtVekResult, &QToolButton::clicked, this, [this] { OnClickShowResult(); });
+  connect(FResultPanel, &TResultPanel::ResultClicked, this, [this] { OnClickShowResult(); });
   connect(BtNewProjectComponent, &QToolButton::clicked, this,
           [this] { OnClickNewProjectComponent(); });
   connect(BtDeletSelectedProjectComponent, &QToolButton::clicked, this,

@@ -6,22 +6,12 @@
 #include <QListWidget>
 
 #include "ui/controls/Expander.h"
-#include "ui/controls/PanelStyles.h"
 #include "ui/controls/VekProjectListBoxItem.h"
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/ResultPanel.h"
 
 namespace vek {
-
-namespace {
-
-// What the result group and the project list show of a case: its assigned variant.
-QString ResultText(const TVek& vek) {
-  return vek.GetState() == TVEKState::ASSIGNED ? QString::fromStdString(vek.GetAssignedVek())
-                                               : QStringLiteral("N/A");
-}
-
-}  // namespace
 
 void TMainForm::SetEditText(QLineEdit* edit, const QString& text) {
   edit->setText(text);
@@ -117,24 +107,12 @@ void TMainForm::RefreshProjectTexts() {
 }
 
 void TMainForm::ShowResultState() {
-  TVek& vek = SelectedVek();
-  if (vek.GetState() == TVEKState::ASSIGNED) {
-    const TVEKResult result = vek.GetSelectedVEKResult();
-    if (!TVek::IsVEKResultEmpty(result)) {
-      const char* style = !result.IsAllProof ? kPanelStyleRed
-                          : result.IsWarning ? kPanelStyleOrange
-                                             : kPanelStyleGreen;
-      SetPanelStyle(PanelResult, QString::fromLatin1(style));
-    }
-    MItemHeadPrint->setEnabled(true);
-  } else {
-    SetPanelStyle(PanelResult, QString::fromLatin1(kPanelHeadStyleWhite));
-    MItemHeadPrint->setEnabled(false);
-  }
-  LblResult->setText(ResultText(vek));
+  const TVek& vek = SelectedVek();
+  FResultPanel->ShowResult(vek);
+  MItemHeadPrint->setEnabled(vek.GetState() == TVEKState::ASSIGNED);
   if (TVekProjectListBoxItem* item =
           TVekProjectListBoxItem::At(LBoxVekProjectComponent, FSession.GetSelectedIndex())) {
-    item->SetType(LblResult->text());
+    item->SetType(FResultPanel->ResultText());
   }
   bool anyResult = false;
   if (const TVekProject* project = FSession.GetProject()) {

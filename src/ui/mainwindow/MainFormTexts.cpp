@@ -12,6 +12,7 @@
 #include "language/Language.h"
 #include "ui/controls/Expander.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/ResultPanel.h"
 
 #include "ui/controls/VekIDListBoxItem.h"
 #include "ui/dialogs/MessageService.h"
@@ -219,8 +220,8 @@ void TMainForm::TranslationToFormObjects() {
                  Text("LblWorkloadDescriptionLiveLoad") + QLatin1Char(' ') +
                      Text("LblWorkloadDescriptionLiveLoad2"));
 
-  if (!LblResult->text().contains(QLatin1String("VEK"))) {
-    LblResult->setText(Text("LblResultNotVek"));
+  if (!FResultPanel->ShowsVariant()) {
+    FResultPanel->ShowPlaceholder(Text("LblResultNotVek"));
   }
   // The region entries after the first take their new texts in place; the selection stays.
   for (int row = 1; row < CBoxWorkloadWindRegion->count(); ++row) {

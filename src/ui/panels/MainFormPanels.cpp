@@ -1,4 +1,4 @@
-// Layout of the project, anchor, façade-panel, slab, fastener and result groups.
+// Layout of the project, anchor, façade-panel, slab and fastener groups.
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -323,32 +323,6 @@ QWidget* TMainForm::CreateFixturesPanel() {
   QLabel* material = MakeHeading(PanelPSMFixtures, QStringLiteral("LblFixturesMaterial"));
   material->setGeometry(15, 104, 345, 20);
   return PanelPSMFixtures;
-}
-
-QWidget* TMainForm::CreateResultPanel() {
-  QWidget* panel = MakePanel(nullptr, QStringLiteral("PanelPSMResult"));
-  QGridLayout* grid = MakeInputGrid(panel);
-  AddWideRow(grid, MakeLabel(panel, QStringLiteral("LblResultAnchor")));
-  PanelResult = new QFrame(panel);
-  PanelResult->setObjectName(QStringLiteral("PanelResult"));
-  PanelResult->setMinimumHeight(34);
-  LblResult = new QLabel(PanelResult);
-  LblResult->setObjectName(QStringLiteral("LblResult"));
-  LblResult->setAlignment(Qt::AlignCenter);
-  QFont font = LblResult->font();
-  font.setBold(true);
-  LblResult->setFont(font);
-  auto* resultLayout = new QHBoxLayout(PanelResult);
-  resultLayout->setContentsMargins(6, 4, 6, 4);
-  resultLayout->addWidget(LblResult);
-  SetPanelStyle(PanelResult, QString::fromLatin1(kPanelHeadStyleWhite));
-  BtVekResult =
-      MakeIconButton(panel, QStringLiteral("BtVekResult"), QStringLiteral(":/icons/vekresult.svg"));
-  auto* row = new QHBoxLayout;
-  row->addWidget(PanelResult, 1);
-  row->addWidget(BtVekResult);
-  grid->addLayout(row, grid->rowCount(), 0, 1, 4);
-  return panel;
 }
 
 }  // namespace vek
