@@ -42,6 +42,7 @@ class TVekRadioButton;
 class TForm2;
 class TVekProjectSettingsForm;
 class TResultPanel;
+class TProjectPanel;
 
 // The main window: the menu bar, the side panel with the input groups bound to the
 // selected component's design case, and the drawing area with the views and the
@@ -167,7 +168,6 @@ class TMainForm : public QMainWindow {
   // --- Creation (MainFormCreate.cpp and the panel files) ---
   void CreateMenu();
   void CreateSidePanel();
-  QWidget* CreateProjectPanel();
   QWidget* CreateAnchorPanel();
   QWidget* CreateWallPanel();
   QWidget* CreateCeilingWallPanel();
@@ -190,9 +190,10 @@ class TMainForm : public QMainWindow {
   bool ReportSaveResult(const TSessionResult& result);
   // The session's project in the project group, its selected component shown.
   void ShowProject();
-  void AddComponentListItem(const TVekComponent& component);
-  // The selected component's texts, inputs and result, its entry current in the list.
-  void ShowSelectedComponent();
+  void ConnectProjectPanel();
+  // The project group showed its selection; changed: the inputs, result and header
+  // texts of the newly selected component follow.
+  void OnSelectionShown(bool changed);
   void SetTabOrder();
   void RegisterHints();
   void ResizeAnchorGroup();
@@ -270,6 +271,7 @@ class TMainForm : public QMainWindow {
   int FOnShowCount = 0;
   TVekSession FSession{FSettings};
   TResultPanel* FResultPanel = nullptr;
+  TProjectPanel* FProjectPanel = nullptr;
   int FMaxTabOrder = 112;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;
@@ -292,9 +294,6 @@ class TMainForm : public QMainWindow {
   TForm2* FResultSelectionForm = nullptr;
   TFileDialog FOpenFileDialog;
   TFileDialog FSaveFileDialog;
-  // Set while the component edits are taken over, so that the focus leaving an edit
-  // for the error box does not take them over again.
-  bool FIsCommittingComponentEdits = false;
 
  public:
   // --- Controls (object names equal the member names) ---
@@ -332,17 +331,6 @@ class TMainForm : public QMainWindow {
   TExpander* ExpanderPSMCeilingWall = nullptr;
   TExpander* ExpanderPSMResult = nullptr;
   TExpander* ExpanderPSMWorkload = nullptr;
-
-  // Project group
-  QLabel* LblProject = nullptr;
-  QLabel* LblProjectName = nullptr;
-  QToolButton* BtProjectSettings = nullptr;
-  QListWidget* LBoxVekProjectComponent = nullptr;
-  QToolButton* BtNewProjectComponent = nullptr;
-  QToolButton* BtDeletSelectedProjectComponent = nullptr;
-  QLineEdit* EditSelectedProjectComponent = nullptr;
-  QLineEdit* EditSelectedProjectComponentPosition = nullptr;
-  QLineEdit* EditSelectedProjectComponentQuantity = nullptr;
 
   // Anchor group
   QWidget* PanelPSMAnchor = nullptr;

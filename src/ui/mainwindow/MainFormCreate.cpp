@@ -27,6 +27,7 @@
 #include "ui/mainwindow/MainForm.h"
 #include "ui/mainwindow/MainFormBuild.h"
 #include "ui/mainwindow/OperatorMaterial.h"
+#include "ui/panels/ProjectPanel.h"
 #include "ui/panels/ResultPanel.h"
 
 // The icons of the menu bar and the buttons live in the static window library.
@@ -337,7 +338,8 @@ void TMainForm::CreateSidePanel() {
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
-  ExpanderPSMProject = new TExpander(QStringLiteral("ExpanderPSMProject"), CreateProjectPanel());
+  ExpanderPSMProject = new TExpander(QStringLiteral("ExpanderPSMProject"),
+                                     FProjectPanel = new TProjectPanel(FSession));
   ExpanderPSMAnchor = new TExpander(QStringLiteral("ExpanderPSMAnchor"), CreateAnchorPanel());
   ExpanderPSMWall = new TExpander(QStringLiteral("ExpanderPSMWall"), CreateWallPanel());
   ExpanderPSMFixtures = new TExpander(QStringLiteral("ExpanderPSMFixtures"), CreateFixturesPanel());
@@ -533,9 +535,17 @@ void TMainForm::RegisterHints() {
     hints.Register(hint.Item, MBarHead, hint.Key);
   }
   hints.Register(findChild<QWidget*>(QStringLiteral("BtVekResult")), "TTipVekResult");
-  hints.Register(BtProjectSettings, "TTipProjectSettings");
-  hints.Register(BtNewProjectComponent, "TTipNewProjectComponent");
-  hints.Register(BtDeletSelectedProjectComponent, "TTipDeletSelectedProjectComponent");
+  const struct {
+    const char* Name;
+    const char* Key;
+  } projectHints[] = {
+      {"BtProjectSettings", "TTipProjectSettings"},
+      {"BtNewProjectComponent", "TTipNewProjectComponent"},
+      {"BtDeletSelectedProjectComponent", "TTipDeletSelectedProjectComponent"},
+  };
+  for (const auto& hint : projectHints) {
+    hints.Register(findChild<QWidget*>(QString::fromLatin1(hint.Name)), hint.Key);
+  }
   for (const char* name :
        {"ImgCDetailInfoTemperature", "ImgCDetailInfoQhik", "ImgCDetailInfoQvik"}) {
     hints.Register(findChild<QWidget*>(QString::fromLatin1(name)), name);

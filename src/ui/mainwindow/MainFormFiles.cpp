@@ -89,12 +89,7 @@ void TMainForm::ConnectProjectCommands() {
   connect(MItemHeadSaveAs, &QAction::triggered, this, [this] { OnClickMenuSaveAs(); });
   connect(MItemHeadCalculate, &QAction::triggered, this, [this] { OnClickCalculateVEK(); });
   connect(FResultPanel, &TResultPanel::ResultClicked, this, [this] { OnClickShowResult(); });
-  connect(BtNewProjectComponent, &QToolButton::clicked, this,
-          [this] { OnClickNewProjectComponent(); });
-  connect(BtDeletSelectedProjectComponent, &QToolButton::clicked, this,
-          [this] { OnClickDeleteProjectComponent(); });
-  connect(BtProjectSettings, &QToolButton::clicked, this,
-          [this] { OnClickShowVekProjectSettings(); });
+  ConnectProjectPanel();
   new TFileDropFilter(this, PanelDragDrop);
   // What is only on screen reaches the case before the session saves or copies it.
   FSession.SetWriteInputs([this](TVek&) { WriteInputsToVek(); });

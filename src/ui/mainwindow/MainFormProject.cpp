@@ -1,14 +1,12 @@
-// The open project on screen: the session's project in the project list, the selection
-// of a component and the result display of the selected one.
+// The open project on screen: the project group shows the session's project, the window
+// the selected component's inputs, result and header texts.
 #include <QAction>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include "ui/controls/Expander.h"
-#include "ui/controls/VekProjectListBoxItem.h"
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/ProjectPanel.h"
 #include "ui/panels/ResultPanel.h"
 
 namespace vek {
@@ -37,54 +35,64 @@ void TMainForm::ApplyProject(std::unique_ptr<TVekProject> project) {
 }
 
 void TMainForm::ShowProject() {
-  LBoxVekProjectComponent->clear();
   ResetInputLabelColors();
-  const TVekProject& project = *FSession.GetProject();
-  LblProjectName->setText(QString::fromStdString(project.GetProject()));
-  for (const std::unique_ptr<TVekComponent>& component : project.GetVekComponentList()) {
-    AddComponentListItem(*component);
-  }
   ProjectSettingsForm()->SetVekProject(FSession.GetProject());
-  ShowSelectedComponent();
+  FProjectPanel->ShowProject();
   UpdateNonStandardSizeItem();
   ExpanderPSMProject->SetExpanded(true);
 }
 
-void TMainForm::AddComponentListItem(const TVekComponent& component) {
-  auto* item = new TVekProjectListBoxItem(LBoxVekProjectComponent);
-  item->setText(QString::fromStdString(component.GetPosition()));
-  item->SetQuantity(component.GetQuantity());
-  item->SetType(ResultText(*component.GetVek()));
+void TMainForm::ConnectProjectPanel() {
+  FProjectPanel->SetResultText([this] { return FResultPanel->ResultText(); });
+  connect(FProjectPanel, &TProjectPanel::SelectionShown, this,
+          [this](bool changed) { OnSelectionShown(changed); });
+  connect(FProjectPanel, &TProjectPanel::ComponentEdited, this,
+          [this](const QString& name, const QString& position) {
+            SetEditText(EditDrawAreaComponent, name);
+            SetEditText(EditDrawAreaPosition, position);
+          });
+  connect(FProjectPanel, &TProjectPanel::TextsChanged, this, [this] { RefreshProjectTexts(); });
+  connect(FProjectPanel, &TProjectPanel::ProjectSettingsClicked, this,
+          [this] { OnClickShowVekProjectSettings(); });
+}
+
+void TMainForm::OnSelectionShown(bool changed) {
+  ResetInputLabelColors();
+  const TVekComponent* component = FSession.SelectedComponent();
+  if (!changed || component == nullptr) {
+    return;
+  }
+  SetEditText(EditDrawAreaComponent, QString::fromStdString(component->GetComponent()));
+  SetEditText(EditDrawAreaPosition, QString::fromStdString(component->GetPosition()));
+  TVek& vek = *component->GetVek();
+  vek.StopFsm();
+  ShowVekInputs();
+  vek.RunFsm();
+  ShowResultState();
 }
 
 void TMainForm::OnClickProjectComponentItem() {
-  const int oldIndex = FSession.GetSelectedIndex();
-  const bool isSelected = FSession.Select(LBoxVekProjectComponent->currentRow()).IsOk();
-  ResetInputLabelColors();
-  if (isSelected && FSession.GetSelectedIndex() != oldIndex) {
-    ShowSelectedComponent();
-  }
-  LBoxVekProjectComponent->setFocus();
+  FProjectPanel->SelectCurrentEntry();
 }
 
-void TMainForm::ShowSelectedComponent() {
-  LBoxVekProjectComponent->setCurrentRow(FSession.GetSelectedIndex());
-  ResetInputLabelColors();
-  if (const TVekComponent* component = FSession.SelectedComponent()) {
-    const QString name = QString::fromStdString(component->GetComponent());
-    const QString position = QString::fromStdString(component->GetPosition());
-    SetEditText(EditSelectedProjectComponent, name);
-    SetEditText(EditDrawAreaComponent, name);
-    SetEditText(EditSelectedProjectComponentPosition, position);
-    SetEditText(EditDrawAreaPosition, position);
-    EditSelectedProjectComponentQuantity->setText(QString::number(component->GetQuantity()));
-    TVek& vek = *component->GetVek();
-    vek.StopFsm();
-    ShowVekInputs();
-    vek.RunFsm();
-    ShowResultState();
-    LBoxVekProjectComponent->setFocus();
-  }
+void TMainForm::OnClickNewProjectComponent() {
+  FProjectPanel->AddComponent();
+}
+
+void TMainForm::OnClickDeleteProjectComponent() {
+  FProjectPanel->DeleteComponent();
+}
+
+void TMainForm::CommitComponentEdits() {
+  FProjectPanel->CommitComponentEdits();
+}
+
+void TMainForm::OnClickShowVekProjectSettings() {
+  FSession.MarkChanged();
+  TVekProjectSettingsForm* form = ProjectSettingsForm();
+  form->SetVekProject(FSession.GetProject());
+  form->exec();
+  RefreshProjectTexts();
 }
 
 void TMainForm::RefreshProjectTexts() {
@@ -92,17 +100,10 @@ void TMainForm::RefreshProjectTexts() {
   if (project == nullptr) {
     return;
   }
+  FProjectPanel->RefreshTexts();
   const QString name = QString::fromStdString(project->GetProject());
-  if (LblProjectName->text() != name) {
-    LblProjectName->setText(name);
-  }
   if (EditDrawAreaProject->text() != name) {
     SetEditText(EditDrawAreaProject, name);
-  }
-  for (int row = 0; row < LBoxVekProjectComponent->count(); ++row) {
-    if (TVekProjectListBoxItem* item = TVekProjectListBoxItem::At(LBoxVekProjectComponent, row)) {
-      item->RefreshType();
-    }
   }
 }
 
@@ -110,10 +111,7 @@ void TMainForm::ShowResultState() {
   const TVek& vek = SelectedVek();
   FResultPanel->ShowResult(vek);
   MItemHeadPrint->setEnabled(vek.GetState() == TVEKState::ASSIGNED);
-  if (TVekProjectListBoxItem* item =
-          TVekProjectListBoxItem::At(LBoxVekProjectComponent, FSession.GetSelectedIndex())) {
-    item->SetType(FResultPanel->ResultText());
-  }
+  FProjectPanel->SetSelectedType(FResultPanel->ResultText());
   bool anyResult = false;
   if (const TVekProject* project = FSession.GetProject()) {
     for (const std::unique_ptr<TVekComponent>& component : project->GetVekComponentList()) {

@@ -12,6 +12,7 @@
 #include "language/Language.h"
 #include "ui/controls/Expander.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/ProjectPanel.h"
 #include "ui/panels/ResultPanel.h"
 
 #include "ui/controls/VekIDListBoxItem.h"
@@ -261,7 +262,7 @@ void TMainForm::TranslateDefaultNames() {
   RefreshProjectTexts();
   if (const TVekComponent* component = FSession.SelectedComponent()) {
     const QString selected = QString::fromStdString(component->GetComponent());
-    SetEditText(EditSelectedProjectComponent, selected);
+    FProjectPanel->ShowSelectedName();
     SetEditText(EditDrawAreaComponent, selected);
   }
 }

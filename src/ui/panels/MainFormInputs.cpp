@@ -109,8 +109,13 @@ void TMainForm::ConnectInputHandlers() {
   onIndex(CBoxCeilingWallAnchoringBase, &TMainForm::OnChangeValue);
   onIndex(CBoxCeilingWallCeilingTileConcreteQuality, &TMainForm::OnChangeValue);
   onIndex(CBoxWorkloadBuildingArea, &TMainForm::OnChangeValue);
-  ConnectTypedEdit(EditSelectedProjectComponent, nullptr, [this] { OnChangeValue(); });
-  for (QLineEdit* edit : {EditCeilingWallConcreteThickness, EditSelectedProjectComponentQuantity}) {
+  const auto projectEdit = [this](const char* name) {
+    return findChild<QLineEdit*>(QString::fromLatin1(name));
+  };
+  ConnectTypedEdit(projectEdit("EditSelectedProjectComponent"), nullptr,
+                   [this] { OnChangeValue(); });
+  for (QLineEdit* edit :
+       {EditCeilingWallConcreteThickness, projectEdit("EditSelectedProjectComponentQuantity")}) {
     AttachNumericEdit(edit, true);
     ConnectTypedEdit(edit, wholeMillimetres(edit),
                      [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
@@ -163,8 +168,6 @@ void TMainForm::ConnectInputHandlers() {
   distance(Ay1NumBx, &TVek::SetA_1y);
   distance(Ay2NumBx, &TVek::SetA_2y);
 
-  connect(LBoxVekProjectComponent, &QListWidget::itemClicked, this,
-          [this] { OnClickProjectComponentItem(); });
   for (QWidget* control : std::initializer_list<QWidget*>{
            CBoxWallParapetConcreteQuality, CBoxCeilingWallAnchoringBase,
            CBoxCeilingWallCeilingTileConcreteQuality, EditCeilingWallConcreteThickness}) {

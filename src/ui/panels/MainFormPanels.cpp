@@ -1,17 +1,15 @@
-// Layout of the project, anchor, façade-panel, slab and fastener groups.
+// Layout of the anchor, façade-panel, slab and fastener groups.
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/controls/PanelStyles.h"
-#include "ui/controls/VekProjectListBoxItem.h"
 #include "ui/mainwindow/MainForm.h"
 #include "ui/mainwindow/MainFormBuild.h"
 
@@ -75,64 +73,6 @@ QVBoxLayout* MakeGroupLayout(QWidget* panel) {
 }
 
 }  // namespace
-
-QWidget* TMainForm::CreateProjectPanel() {
-  QWidget* panel = MakePanel(nullptr, QStringLiteral("PanelPSMProject"));
-  QGridLayout* grid = MakeInputGrid(panel);
-
-  LblProject = MakeHeading(panel, QStringLiteral("LblProject"));
-  LblProjectName = new QLabel(panel);
-  LblProjectName->setObjectName(QStringLiteral("LblProjectName"));
-  LblProjectName->setWordWrap(true);
-  BtProjectSettings = MakeIconButton(panel, QStringLiteral("BtProjectSettings"),
-                                     QStringLiteral(":/icons/projectsettings.svg"));
-  auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(LblProject);
-  nameRow->addWidget(BtProjectSettings);
-  grid->addLayout(nameRow, grid->rowCount(), 0, 1, 4);
-  AddWideRow(grid, LblProjectName);
-
-  LBoxVekProjectComponent = new QListWidget(panel);
-  LBoxVekProjectComponent->setObjectName(QStringLiteral("LBoxVekProjectComponent"));
-  LBoxVekProjectComponent->setFixedHeight(108);
-  TVekProjectListBoxItem::InstallDelegate(LBoxVekProjectComponent);
-  BtNewProjectComponent = MakeIconButton(panel, QStringLiteral("BtNewProjectComponent"),
-                                         QStringLiteral(":/icons/add.svg"));
-  BtDeletSelectedProjectComponent =
-      MakeIconButton(panel, QStringLiteral("BtDeletSelectedProjectComponent"),
-                     QStringLiteral(":/icons/delete.svg"));
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(BtNewProjectComponent);
-  buttons->addWidget(BtDeletSelectedProjectComponent);
-  buttons->addStretch();
-  auto* listRow = new QHBoxLayout;
-  listRow->addWidget(LBoxVekProjectComponent);
-  listRow->addLayout(buttons);
-  grid->addLayout(listRow, grid->rowCount(), 0, 1, 4);
-
-  EditSelectedProjectComponent =
-      MakeTextEdit(panel, QStringLiteral("EditSelectedProjectComponent"));
-  EditSelectedProjectComponentPosition =
-      MakeTextEdit(panel, QStringLiteral("EditSelectedProjectComponentPosition"));
-  EditSelectedProjectComponentQuantity =
-      MakeNumberEdit(panel, QStringLiteral("EditSelectedProjectComponentQuantity"));
-  const auto addEditRow = [&](const char* labelName, QLineEdit* edit, bool wide) {
-    QLabel* label = MakeLabel(panel, QString::fromLatin1(labelName));
-    const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    if (wide) {
-      // Wider than the value fields, so a long default name shows in full.
-      edit->setFixedWidth(kNameFieldWidth);
-      grid->addWidget(edit, row, 1, 1, 3);
-    } else {
-      grid->addWidget(edit, row, 2);
-    }
-  };
-  addEditRow("LblSelectedProjectComponent", EditSelectedProjectComponent, true);
-  addEditRow("LblSelectedProjectComponentPosition", EditSelectedProjectComponentPosition, true);
-  addEditRow("LblSelectedProjectComponentQuantity", EditSelectedProjectComponentQuantity, false);
-  return panel;
-}
 
 QWidget* TMainForm::CreateAnchorPanel() {
   PanelPSMAnchor = MakePanel(nullptr, QStringLiteral("PanelPSMAnchor"));
