@@ -11,6 +11,7 @@
 #include "MainFormTestFixture.h"
 #include "ui/controls/FocusOrder.h"
 #include "ui/controls/HintCallout.h"
+#include "ui/controls/VekRadioButton.h"
 
 namespace vek {
 namespace {
@@ -131,6 +132,24 @@ TEST(HintCallout, TheLanguageSwitchTakesDownAShownHint) {
   // Nor does it come back when its timer would have run out.
   QTest::qWait(30);
   EXPECT_FALSE(hints.IsShown());
+}
+
+TEST_F(TMainFormTest, TheFastenerGroupShowsTheCasesChoicesAndWritesBackTheChangedOnes) {
+  auto vek = std::make_unique<TVek>();
+  vek->SetFixturesSpecialScrews(false);
+  vek->SetFixturesStainlessSteel(false);
+  auto project = std::make_unique<TVekProject>();
+  auto component = std::make_unique<TVekComponent>(std::move(vek), "P1", "Wand", 1);
+  project->AddVekComponent(component);
+  FForm->ApplyProject(std::move(project));
+  EXPECT_TRUE(Find<TVekRadioButton>("RadioBtFixturesDowel")->isChecked());
+  EXPECT_TRUE(Find<TVekRadioButton>("RadioBtFixturesGalvanizedSteel")->isChecked());
+
+  // Only the changed choice goes back; the other keeps what the case holds.
+  Find<TVekRadioButton>("RadioBtFixturesSpecialScrew")->setChecked(true);
+  FForm->WriteInputsToVek();
+  EXPECT_TRUE(FForm->SelectedVek().GetFixturesSpecialScrews());
+  EXPECT_FALSE(FForm->SelectedVek().GetFixturesStainlessSteel());
 }
 
 }  // namespace

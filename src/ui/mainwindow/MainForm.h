@@ -43,6 +43,7 @@ class TForm2;
 class TVekProjectSettingsForm;
 class TResultPanel;
 class TProjectPanel;
+class TFixturesPanel;
 
 // The main window: the menu bar, the side panel with the input groups bound to the
 // selected component's design case, and the drawing area with the views and the
@@ -171,7 +172,6 @@ class TMainForm : public QMainWindow {
   QWidget* CreateAnchorPanel();
   QWidget* CreateWallPanel();
   QWidget* CreateCeilingWallPanel();
-  QWidget* CreateFixturesPanel();
   QWidget* CreateWorkloadPanel();
   QWidget* CreateWindDirectTab();
   QWidget* CreateWindSimplifiedTab();
@@ -272,6 +272,7 @@ class TMainForm : public QMainWindow {
   TVekSession FSession{FSettings};
   TResultPanel* FResultPanel = nullptr;
   TProjectPanel* FProjectPanel = nullptr;
+  TFixturesPanel* FFixturesPanel = nullptr;
   int FMaxTabOrder = 112;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;
@@ -358,13 +359,6 @@ class TMainForm : public QMainWindow {
   QComboBox* CBoxCeilingWallCeilingTileConcreteQuality = nullptr;
   QComboBox* CBoxCeilingWallAnchoringBase = nullptr;
   QLineEdit* EditCeilingWallConcreteThickness = nullptr;
-
-  // Fastener group (hidden)
-  QWidget* PanelPSMFixtures = nullptr;
-  TVekRadioButton* RadioBtFixturesSpecialScrew = nullptr;
-  TVekRadioButton* RadioBtFixturesDowel = nullptr;
-  TVekRadioButton* RadioBtFixturesStainlessSteel = nullptr;
-  TVekRadioButton* RadioBtFixturesGalvanizedSteel = nullptr;
 
   // Load group
   QTabWidget* TabControlPSMWorkload = nullptr;

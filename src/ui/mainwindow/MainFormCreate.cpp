@@ -27,6 +27,7 @@
 #include "ui/mainwindow/MainForm.h"
 #include "ui/mainwindow/MainFormBuild.h"
 #include "ui/mainwindow/OperatorMaterial.h"
+#include "ui/panels/FixturesPanel.h"
 #include "ui/panels/ProjectPanel.h"
 #include "ui/panels/ResultPanel.h"
 
@@ -342,7 +343,8 @@ void TMainForm::CreateSidePanel() {
                                      FProjectPanel = new TProjectPanel(FSession));
   ExpanderPSMAnchor = new TExpander(QStringLiteral("ExpanderPSMAnchor"), CreateAnchorPanel());
   ExpanderPSMWall = new TExpander(QStringLiteral("ExpanderPSMWall"), CreateWallPanel());
-  ExpanderPSMFixtures = new TExpander(QStringLiteral("ExpanderPSMFixtures"), CreateFixturesPanel());
+  ExpanderPSMFixtures =
+      new TExpander(QStringLiteral("ExpanderPSMFixtures"), FFixturesPanel = new TFixturesPanel());
   ExpanderPSMCeilingWall =
       new TExpander(QStringLiteral("ExpanderPSMCeilingWall"), CreateCeilingWallPanel());
   ExpanderPSMResult =
@@ -463,28 +465,11 @@ void TMainForm::CreateRuntimeControls() {
   SetAllExpanders(true);
 
   // Radio groups.
-  const auto radio = [](QWidget* owner, const char* name, bool checked, int width,
-                        QPoint position) {
-    auto* button = new TVekRadioButton(owner, checked);
-    button->setObjectName(QString::fromLatin1(name));
-    TVekRadioButton::SetRadioButtonData(button, owner, QString::fromLatin1(name), width, 19,
-                                        position);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-  };
-  RadioBtFixturesSpecialScrew =
-      radio(PanelPSMFixtures, "RadioBtFixturesSpecialScrew", true, 300, {15, 48});
-  RadioBtFixturesDowel = radio(PanelPSMFixtures, "RadioBtFixturesDowel", false, 300, {15, 75});
-  RadioBtFixturesSpecialScrew->AddGroupMember(RadioBtFixturesDowel);
-  RadioBtFixturesStainlessSteel =
-      radio(PanelPSMFixtures, "RadioBtFixturesStainlessSteel", true, 345, {15, 130});
-  RadioBtFixturesGalvanizedSteel =
-      radio(PanelPSMFixtures, "RadioBtFixturesGalvanizedSteel", false, 345, {15, 156});
-  RadioBtFixturesStainlessSteel->AddGroupMember(RadioBtFixturesGalvanizedSteel);
+  FFixturesPanel->CreateRadioButtons();
   RadioBtWorkloadDetached =
-      radio(TabItemWorkloadWind, "RadioBtWorkloadDetached", true, 321, {9, 200});
+      MakeRadioButton(TabItemWorkloadWind, "RadioBtWorkloadDetached", true, 321, {9, 200});
   RadioBtWorkloadNotDetached =
-      radio(TabItemWorkloadWind, "RadioBtWorkloadNotDetached", false, 321, {9, 400});
+      MakeRadioButton(TabItemWorkloadWind, "RadioBtWorkloadNotDetached", false, 321, {9, 400});
   RadioBtWorkloadDetached->AddGroupMember(RadioBtWorkloadNotDetached);
   for (TVekRadioButton* button : {RadioBtWorkloadDetached, RadioBtWorkloadNotDetached}) {
     connect(button, &QCheckBox::clicked, this,

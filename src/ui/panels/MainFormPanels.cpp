@@ -1,4 +1,4 @@
-// Layout of the anchor, façade-panel, slab and fastener groups.
+// Layout of the anchor, façade-panel and slab groups.
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -246,23 +246,6 @@ QWidget* TMainForm::CreateCeilingWallPanel() {
               MakeUnit(panel, QStringLiteral("LblCeilingWallConcreteThicknessMeasure"),
                        QStringLiteral("mm")));
   return panel;
-}
-
-QWidget* TMainForm::CreateFixturesPanel() {
-  // The radio buttons join at run time at their fixed places.
-  PanelPSMFixtures = new TFixedPanel(QStringLiteral("PanelPSMFixtures"), QSize(370, 190));
-  QLabel* note =
-      MakeLabel(PanelPSMFixtures, QStringLiteral("LblFixturesAssessmentFastenerSeparately"));
-  note->setGeometry(15, 10, 345, 32);
-  QToolButton* screw = MakeIconButton(PanelPSMFixtures, QStringLiteral("BtDetailInfoSpecialScrew"),
-                                      QStringLiteral(":/icons/detailinfo.svg"));
-  screw->move(320, 44);
-  QToolButton* dowel = MakeIconButton(PanelPSMFixtures, QStringLiteral("BtDetailInfoDowel"),
-                                      QStringLiteral(":/icons/detailinfo.svg"));
-  dowel->move(320, 71);
-  QLabel* material = MakeHeading(PanelPSMFixtures, QStringLiteral("LblFixturesMaterial"));
-  material->setGeometry(15, 104, 345, 20);
-  return PanelPSMFixtures;
 }
 
 }  // namespace vek

@@ -18,6 +18,7 @@
 #include "ui/controls/VekCheckBox.h"
 #include "ui/controls/VekRadioButton.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/FixturesPanel.h"
 
 namespace vek {
 
@@ -166,10 +167,7 @@ void TMainForm::ShowVekInputs() {
   CBoxCeilingWallAnchoringBase->setCurrentIndex(vek.GetAnchoringBaseCrackedConcrete() ? 0 : 1);
   SetNumberText(EditCeilingWallConcreteThickness, vek.GetH1());
 
-  (vek.GetFixturesSpecialScrews() ? RadioBtFixturesSpecialScrew : RadioBtFixturesDowel)
-      ->setChecked(true);
-  (vek.GetFixturesStainlessSteel() ? RadioBtFixturesStainlessSteel : RadioBtFixturesGalvanizedSteel)
-      ->setChecked(true);
+  FFixturesPanel->ShowInputs(vek);
 
   SetEntry(CBoxWorkloadWindBuildingHeight, static_cast<int>(vek.GetBuildingHeight()));
   SetEntry(CBoxWorkloadWindZone, static_cast<int>(vek.GetWindZone()));

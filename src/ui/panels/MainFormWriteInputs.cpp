@@ -12,6 +12,7 @@
 #include "ui/controls/VekCheckBox.h"
 #include "ui/controls/VekRadioButton.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/FixturesPanel.h"
 
 namespace vek {
 
@@ -125,12 +126,7 @@ void TMainForm::WriteInputsToVek() {
     vek.SetH1(std::max(1.0, value));
   }
 
-  if (edited({RadioBtFixturesSpecialScrew, RadioBtFixturesDowel})) {
-    vek.SetFixturesSpecialScrews(RadioBtFixturesSpecialScrew->isChecked());
-  }
-  if (edited({RadioBtFixturesStainlessSteel, RadioBtFixturesGalvanizedSteel})) {
-    vek.SetFixturesStainlessSteel(RadioBtFixturesStainlessSteel->isChecked());
-  }
+  FFixturesPanel->WriteInputs(vek, edited);
 
   if (edited({CBoxWorkloadWindBuildingHeight})) {
     vek.SetBuildingHeight(static_cast<TVEKBuildingHeight>(
