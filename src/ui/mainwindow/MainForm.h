@@ -44,6 +44,7 @@ class TVekProjectSettingsForm;
 class TResultPanel;
 class TProjectPanel;
 class TFixturesPanel;
+class TSlabPanel;
 
 // The main window: the menu bar, the side panel with the input groups bound to the
 // selected component's design case, and the drawing area with the views and the
@@ -171,7 +172,6 @@ class TMainForm : public QMainWindow {
   void CreateSidePanel();
   QWidget* CreateAnchorPanel();
   QWidget* CreateWallPanel();
-  QWidget* CreateCeilingWallPanel();
   QWidget* CreateWorkloadPanel();
   QWidget* CreateWindDirectTab();
   QWidget* CreateWindSimplifiedTab();
@@ -273,6 +273,7 @@ class TMainForm : public QMainWindow {
   TResultPanel* FResultPanel = nullptr;
   TProjectPanel* FProjectPanel = nullptr;
   TFixturesPanel* FFixturesPanel = nullptr;
+  TSlabPanel* FSlabPanel = nullptr;
   int FMaxTabOrder = 112;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;
@@ -354,11 +355,6 @@ class TMainForm : public QMainWindow {
   QSpinBox* WMidXNumBx = nullptr;
   QSpinBox* WGapENumBx = nullptr;
   QComboBox* CBoxWallParapetConcreteQuality = nullptr;
-
-  // Slab group (hidden)
-  QComboBox* CBoxCeilingWallCeilingTileConcreteQuality = nullptr;
-  QComboBox* CBoxCeilingWallAnchoringBase = nullptr;
-  QLineEdit* EditCeilingWallConcreteThickness = nullptr;
 
   // Load group
   QTabWidget* TabControlPSMWorkload = nullptr;

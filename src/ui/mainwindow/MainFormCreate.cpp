@@ -30,6 +30,7 @@
 #include "ui/panels/FixturesPanel.h"
 #include "ui/panels/ProjectPanel.h"
 #include "ui/panels/ResultPanel.h"
+#include "ui/panels/SlabPanel.h"
 
 // The icons of the menu bar and the buttons live in the static window library.
 static void InitMainFormIcons() {
@@ -346,7 +347,7 @@ void TMainForm::CreateSidePanel() {
   ExpanderPSMFixtures =
       new TExpander(QStringLiteral("ExpanderPSMFixtures"), FFixturesPanel = new TFixturesPanel());
   ExpanderPSMCeilingWall =
-      new TExpander(QStringLiteral("ExpanderPSMCeilingWall"), CreateCeilingWallPanel());
+      new TExpander(QStringLiteral("ExpanderPSMCeilingWall"), FSlabPanel = new TSlabPanel());
   ExpanderPSMResult =
       new TExpander(QStringLiteral("ExpanderPSMResult"), FResultPanel = new TResultPanel());
   ExpanderPSMWorkload = new TExpander(QStringLiteral("ExpanderPSMWorkload"), CreateWorkloadPanel());

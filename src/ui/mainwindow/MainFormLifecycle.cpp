@@ -174,9 +174,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::FocusIn:
-      if (watched == CBoxWallParapetConcreteQuality || watched == CBoxCeilingWallAnchoringBase ||
-          watched == CBoxCeilingWallCeilingTileConcreteQuality ||
-          watched == EditCeilingWallConcreteThickness) {
+      if (watched == CBoxWallParapetConcreteQuality) {
         OnEnterWallInput();
       }
       break;

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <initializer_list>
-
 #include "engine/Vek.h"
 #include "ui/mainwindow/MainFormBuild.h"
-
-class QObject;
+#include "ui/panels/PanelInputs.h"
 
 namespace vek {
 
 class TVekRadioButton;
-
-// Whether one of the controls was changed since the panels showed the design case; only
-// such controls write their value back.
-using TEditedCheck = std::function<bool(std::initializer_list<const QObject*>)>;
 
 // The fastener group: the kind of fastener and its material.
 class TFixturesPanel : public mainform::TFixedPanel {

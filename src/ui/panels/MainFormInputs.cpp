@@ -19,6 +19,7 @@
 #include "ui/controls/NumValidation.h"
 #include "ui/dialogs/MessageService.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/SlabPanel.h"
 
 namespace vek {
 
@@ -106,16 +107,16 @@ void TMainForm::ConnectInputHandlers() {
   onIndex(CBoxWallParapetConcreteQuality, &TMainForm::OnChangeConcreteQuality);
 
   // The slab group and the building area reach the design case with WriteInputsToVek.
-  onIndex(CBoxCeilingWallAnchoringBase, &TMainForm::OnChangeValue);
-  onIndex(CBoxCeilingWallCeilingTileConcreteQuality, &TMainForm::OnChangeValue);
+  connect(FSlabPanel, &TSlabPanel::Changed, this, [this] { OnChangeValue(); });
+  connect(FSlabPanel, &TSlabPanel::Entered, this, [this] { OnEnterWallInput(); });
   onIndex(CBoxWorkloadBuildingArea, &TMainForm::OnChangeValue);
-  const auto projectEdit = [this](const char* name) {
+  // The project and slab groups' edit fields share the window's numeric editing.
+  const auto panelEdit = [this](const char* name) {
     return findChild<QLineEdit*>(QString::fromLatin1(name));
   };
-  ConnectTypedEdit(projectEdit("EditSelectedProjectComponent"), nullptr,
-                   [this] { OnChangeValue(); });
-  for (QLineEdit* edit :
-       {EditCeilingWallConcreteThickness, projectEdit("EditSelectedProjectComponentQuantity")}) {
+  ConnectTypedEdit(panelEdit("EditSelectedProjectComponent"), nullptr, [this] { OnChangeValue(); });
+  for (QLineEdit* edit : {panelEdit("EditCeilingWallConcreteThickness"),
+                          panelEdit("EditSelectedProjectComponentQuantity")}) {
     AttachNumericEdit(edit, true);
     ConnectTypedEdit(edit, wholeMillimetres(edit),
                      [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
@@ -168,11 +169,7 @@ void TMainForm::ConnectInputHandlers() {
   distance(Ay1NumBx, &TVek::SetA_1y);
   distance(Ay2NumBx, &TVek::SetA_2y);
 
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           CBoxWallParapetConcreteQuality, CBoxCeilingWallAnchoringBase,
-           CBoxCeilingWallCeilingTileConcreteQuality, EditCeilingWallConcreteThickness}) {
-    control->installEventFilter(this);
-  }
+  CBoxWallParapetConcreteQuality->installEventFilter(this);
 }
 
 void TMainForm::TrackEditedInputs() {

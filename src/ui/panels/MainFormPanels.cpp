@@ -1,4 +1,4 @@
-// Layout of the anchor, façade-panel and slab groups.
+// Layout of the anchor and façade-panel groups.
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -209,42 +209,6 @@ QWidget* TMainForm::CreateWallPanel() {
                    0);
   AddComboRow(grid, MakeLabel(panel, QStringLiteral("LblWallParapetConcreteQuality")),
               CBoxWallParapetConcreteQuality);
-  return panel;
-}
-
-QWidget* TMainForm::CreateCeilingWallPanel() {
-  QWidget* panel = MakePanel(nullptr, QStringLiteral("PanelPSMCeilingWall"));
-  QGridLayout* grid = MakeInputGrid(panel);
-  auto* noteRow = new QHBoxLayout;
-  noteRow->addWidget(MakeLabel(panel, QStringLiteral("LblCeilingWallGabReinforcement")));
-  noteRow->addWidget(MakeIconButton(panel, QStringLiteral("BtDetailInfoGabReinforcement"),
-                                    QStringLiteral(":/icons/detailinfo.svg")));
-  grid->addLayout(noteRow, grid->rowCount(), 0, 1, 4);
-  AddWideRow(grid, MakeHeading(panel, QStringLiteral("LblCeilingWallDescriptionCeilingPlate")));
-
-  CBoxCeilingWallCeilingTileConcreteQuality =
-      MakeComboBox(panel, QStringLiteral("CBoxCeilingWallCeilingTileConcreteQuality"),
-                   {QStringLiteral("C20/25"), QStringLiteral("C25/30"), QStringLiteral("C30/37"),
-                    QStringLiteral("C35/45"), QStringLiteral("C40/50"), QStringLiteral("C45/55"),
-                    QStringLiteral("C50/60")},
-                   3);
-  AddComboRow(grid, MakeLabel(panel, QStringLiteral("LblCeilingWallCeilingTileConcreteQuality")),
-              CBoxCeilingWallCeilingTileConcreteQuality);
-  CBoxCeilingWallAnchoringBase = MakeComboBox(panel, QStringLiteral("CBoxCeilingWallAnchoringBase"),
-                                              {QString(), QString()}, 1);
-  SetItemNames(CBoxCeilingWallAnchoringBase,
-               {QStringLiteral("LBoxItemAnchoringBaseCrackedConcrete"),
-                QStringLiteral("LBoxItemAnchoringBaseNonCrackedConcrete")});
-  AddComboRow(grid, MakeLabel(panel, QStringLiteral("LblCeilingWallAnchoringBase")),
-              CBoxCeilingWallAnchoringBase);
-  EditCeilingWallConcreteThickness =
-      MakeNumberEdit(panel, QStringLiteral("EditCeilingWallConcreteThickness"));
-  AddInputRow(grid, MakeLabel(panel, QStringLiteral("LblCeilingWallConcreteThickness")),
-              MakeSymbol(panel, QStringLiteral("LblCeilingWallConcreteThicknessSymbol"),
-                         QStringLiteral("h<sub>1</sub>")),
-              EditCeilingWallConcreteThickness,
-              MakeUnit(panel, QStringLiteral("LblCeilingWallConcreteThicknessMeasure"),
-                       QStringLiteral("mm")));
   return panel;
 }
 

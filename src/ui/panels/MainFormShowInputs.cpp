@@ -19,6 +19,7 @@
 #include "ui/controls/VekRadioButton.h"
 #include "ui/mainwindow/MainForm.h"
 #include "ui/panels/FixturesPanel.h"
+#include "ui/panels/SlabPanel.h"
 
 namespace vek {
 
@@ -53,12 +54,6 @@ constexpr const char* kInputLabels[] = {
     "LblWorkloadDistanceCenterLine",
 };
 
-void SetEntry(QComboBox* combo, int entry) {
-  if (entry >= 0 && entry < combo->count()) {
-    combo->setCurrentIndex(entry);
-  }
-}
-
 // A number box shows the value unless it is not set.
 void ShowValue(QSpinBox* box, double value) {
   if (!TStandardFnc::IsNullReal(value)) {
@@ -88,18 +83,11 @@ class TFillGuard {
 }  // namespace
 
 QString TMainForm::FormatNumber(double value) {
-  if (TStandardFnc::IsNullReal(value)) {
-    return QString();
-  }
-  return QString::fromStdString(TStandardFnc::FloatToString(value, -1));
+  return FormatInputNumber(value);
 }
 
 bool TMainForm::HoldsNumber(const QLineEdit* edit, double& value) {
-  const std::optional<double> number = ReadRegionalNumber(edit->text());
-  if (number) {
-    value = *number;
-  }
-  return number.has_value();
+  return ReadInputNumber(edit, value);
 }
 
 void TMainForm::SetNumberText(QLineEdit* edit, double value) {
@@ -162,10 +150,7 @@ void TMainForm::ShowVekInputs() {
   ShowValue(WGapENumBx, vek.GetE_());
 
   SetEntry(CBoxWallParapetConcreteQuality, ConcreteGradeEntry(kWallConcreteGrades, vek.GetF_ck()));
-  SetEntry(CBoxCeilingWallCeilingTileConcreteQuality,
-           ConcreteGradeEntry(kSlabConcreteGrades, vek.GetF_ck_CeilingTile()));
-  CBoxCeilingWallAnchoringBase->setCurrentIndex(vek.GetAnchoringBaseCrackedConcrete() ? 0 : 1);
-  SetNumberText(EditCeilingWallConcreteThickness, vek.GetH1());
+  FSlabPanel->ShowInputs(vek);
 
   FFixturesPanel->ShowInputs(vek);
 

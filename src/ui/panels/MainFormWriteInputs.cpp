@@ -13,6 +13,7 @@
 #include "ui/controls/VekRadioButton.h"
 #include "ui/mainwindow/MainForm.h"
 #include "ui/panels/FixturesPanel.h"
+#include "ui/panels/SlabPanel.h"
 
 namespace vek {
 
@@ -113,18 +114,8 @@ void TMainForm::WriteInputsToVek() {
   if (grade >= 0 && edited({CBoxWallParapetConcreteQuality})) {
     vek.SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, grade));
   }
-  const int slabGrade = CBoxCeilingWallCeilingTileConcreteQuality->currentIndex();
-  if (slabGrade >= 0 && edited({CBoxCeilingWallCeilingTileConcreteQuality})) {
-    vek.SetF_ck_CeilingTile(ConcreteGradeOfEntry(kSlabConcreteGrades, slabGrade));
-  }
-  if (edited({CBoxCeilingWallAnchoringBase})) {
-    vek.SetAnchoringBaseCrackedConcrete(CBoxCeilingWallAnchoringBase->currentIndex() == 0);
-  }
+  FSlabPanel->WriteInputs(vek, edited);
   double value = 0;
-  if (edited({EditCeilingWallConcreteThickness}) &&
-      HoldsNumber(EditCeilingWallConcreteThickness, value)) {
-    vek.SetH1(std::max(1.0, value));
-  }
 
   FFixturesPanel->WriteInputs(vek, edited);
 

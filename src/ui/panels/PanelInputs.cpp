@@ -1,0 +1,34 @@
+#include "ui/panels/PanelInputs.h"
+
+#include <optional>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core/StandardFnc.h"
+#include "ui/controls/NumValidation.h"
+
+namespace vek {
+
+QString FormatInputNumber(double value) {
+  if (TStandardFnc::IsNullReal(value)) {
+    return QString();
+  }
+  return QString::fromStdString(TStandardFnc::FloatToString(value, -1));
+}
+
+bool ReadInputNumber(const QLineEdit* edit, double& value) {
+  const std::optional<double> number = ReadRegionalNumber(edit->text());
+  if (number) {
+    value = *number;
+  }
+  return number.has_value();
+}
+
+void SetEntry(QComboBox* combo, int entry) {
+  if (entry >= 0 && entry < combo->count()) {
+    combo->setCurrentIndex(entry);
+  }
+}
+
+}  // namespace vek
