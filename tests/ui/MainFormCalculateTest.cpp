@@ -50,7 +50,7 @@ TEST_F(TMainFormCalculateTest, CalculatingShowsTheAssignedKeyOnGreenAndAnEditTur
   EXPECT_TRUE(FForm->MItemHeadPrintDocs->isEnabled());
   EXPECT_TRUE(FMessages.Messages().empty());
 
-  Type(FForm->WLengthNumBx, "2600");
+  Type(Find<QSpinBox>("WLengthNumBx"), "2600");
   EXPECT_EQ(vek.GetState(), TVEKState::DEFAULT);
   EXPECT_EQ(Style(), kPanelHeadStyleWhite);
   EXPECT_EQ(Find<QLabel>("LblResult")->text(), "N/A");
@@ -78,12 +78,12 @@ TEST_F(TMainFormCalculateTest, PanelColourFollowsTheOutcomeOfTheAssignedVariant)
   const TCase cases[] = {
       {"all proofs, no warning", [] {}, kPanelStyleGreen},
       // A panel thinner than the anchor needs passes with a geometry warning.
-      {"thin panel", [this] { Type(FForm->WWeightNumBx, "90"); }, kPanelStyleOrange},
+      {"thin panel", [this] { Type(Find<QSpinBox>("WWeightNumBx"), "90"); }, kPanelStyleOrange},
       // No variant of size 1 carries this wind: the first one is assigned and fails.
       {"overloaded",
        [this] {
          FForm->CBoxAnchorSize->setCurrentIndex(1);
-         Type(FForm->WHeightNumBx, "3000");
+         Type(Find<QSpinBox>("WHeightNumBx"), "3000");
          Type(FForm->WindPNumBx, "20");
          Type(FForm->WindNNumBx, "20");
        },
@@ -108,7 +108,7 @@ TEST_F(TMainFormCalculateTest, MissingInputsAreListedUnderTheirGroupAndPaintedCr
     QString Title;
   };
   const TCase cases[] = {
-      {FForm->WWeightNumBx, "LblWallWeight", FForm->ExpanderPSMWall->Text()},
+      {Find<QSpinBox>("WWeightNumBx"), "LblWallWeight", FForm->ExpanderPSMWall->Text()},
       // Only one box of the pair is empty; the pair is listed once.
       {FForm->Qh2NumBx, "LblWorkloadHorizontalLineLoad",
        TabCaption(FForm->TabItemWorkloadLiveLoad)},

@@ -190,7 +190,7 @@ TEST_F(TMainFormCalculatedTest, FocusingAndLeavingAFieldKeepsTheCalculationAndTh
       if (byTab) {
         QTest::keyClick(field, Qt::Key_Tab);
       } else {
-        ClickInto(FForm->WHeightNumBx);
+        ClickInto(Find<QSpinBox>("WHeightNumBx"));
       }
       ExpectCalculationKept();
     }
@@ -270,8 +270,9 @@ TEST_F(TMainFormCalculatedTest, EveryChangeOfTheProjectRaisesTheSaveQuestion) {
     const char* Change;
     std::function<void()> Do;
   } changes[] = {
-      {"panel height", [&] { Type(FForm->WHeightNumBx, "1300"); }},
-      {"concrete grade", [&] { FForm->CBoxWallParapetConcreteQuality->setCurrentIndex(2); }},
+      {"panel height", [&] { Type(Find<QSpinBox>("WHeightNumBx"), "1300"); }},
+      {"concrete grade",
+       [&] { Find<QComboBox>("CBoxWallParapetConcreteQuality")->setCurrentIndex(2); }},
       {"mark", [&] { Type(Find<QLineEdit>("EditSelectedProjectComponentPosition"), "Z9"); }},
       {"name", [&] { Type(Find<QLineEdit>("EditSelectedProjectComponent"), "Attika"); }},
       {"quantity", [&] { Type(Find<QLineEdit>("EditSelectedProjectComponentQuantity"), "7"); }},
@@ -282,7 +283,7 @@ TEST_F(TMainFormCalculatedTest, EveryChangeOfTheProjectRaisesTheSaveQuestion) {
   };
   for (const auto& change : changes) {
     SCOPED_TRACE(change.Change);
-    Type(FForm->WHeightNumBx, "1000");
+    Type(Find<QSpinBox>("WHeightNumBx"), "1000");
     saveNow();
     change.Do();
     EXPECT_TRUE(FForm->IsChangeForSave());
@@ -293,7 +294,7 @@ TEST_F(TMainFormCalculatedTest, EveryChangeOfTheProjectRaisesTheSaveQuestion) {
   saveNow();
   SelectEntry(0);
   ClickInto(Find<QLineEdit>("EditSelectedProjectComponentQuantity"));
-  ClickInto(FForm->WHeightNumBx);
+  ClickInto(Find<QSpinBox>("WHeightNumBx"));
   EXPECT_FALSE(FForm->IsChangeForSave());
   FForm->OpenProject(saved);
   EXPECT_FALSE(FForm->IsChangeForSave());

@@ -65,7 +65,7 @@ TEST_F(TMainFormProjectTest, NewComponentsGetTheProposedMarkAndACopyOfTheSelecte
   // The new component starts from the inputs shown for the selected one.
   FMessages.PushAnswer(TMessageBoxAction::mbaNo);
   FForm->OnClickMenuNew();
-  Type(FForm->WHeightNumBx, "1100");
+  Type(Find<QSpinBox>("WHeightNumBx"), "1100");
   Find<QToolButton>("BtNewProjectComponent")->click();
   EXPECT_EQ(Component(1).GetVek()->GetH_br(), 1100);
   EXPECT_NE(Component(1).GetVek(), Component(0).GetVek());
@@ -177,7 +177,7 @@ TEST_F(TMainFormProjectTest, SaveThenOpenRestoresComponentsInputsAndAssignedVari
   Find<QLineEdit>("EditSelectedProjectComponent")->setText("Brüstung Süd");
   QTest::keyClick(Find<QLineEdit>("EditSelectedProjectComponent"), Qt::Key_Return);
   Type(Find<QLineEdit>("EditSelectedProjectComponentQuantity"), "3");
-  Type(FForm->WHeightNumBx, "1250");
+  Type(Find<QSpinBox>("WHeightNumBx"), "1250");
   FAnswerSave = InDir("Tower");
   FForm->MItemHeadSaveAs->trigger();
 
@@ -198,7 +198,7 @@ TEST_F(TMainFormProjectTest, SaveThenOpenRestoresComponentsInputsAndAssignedVari
   EXPECT_EQ(Component(0).GetVek()->GetH_br(), 1000);
   // The last component is selected and shown.
   EXPECT_EQ(FForm->SelectedVekComponentIndex(), 1);
-  EXPECT_EQ(FForm->WHeightNumBx->value(), 1250);
+  EXPECT_EQ(Find<QSpinBox>("WHeightNumBx")->value(), 1250);
   EXPECT_EQ(Find<QLineEdit>("EditSelectedProjectComponentQuantity")->text(), "3");
   EXPECT_EQ(FForm->Filename(), InDir("Tower.vek"));
   SelectEntry(0);

@@ -16,6 +16,7 @@
 #include "session/VekSession.h"
 #include "settings/VekSettings.h"
 #include "ui/controls/VekIDListBoxItem.h"
+#include "ui/panels/PanelInputs.h"
 
 class QAction;
 class QComboBox;
@@ -45,11 +46,12 @@ class TResultPanel;
 class TProjectPanel;
 class TFixturesPanel;
 class TSlabPanel;
+class TWallPanel;
 
 // The main window: the menu bar, the side panel with the input groups bound to the
 // selected component's design case, and the drawing area with the views and the
 // project header. It only translates between its controls and the design case.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, private TInputHost {
   Q_OBJECT
 
  public:
@@ -171,7 +173,6 @@ class TMainForm : public QMainWindow {
   void CreateMenu();
   void CreateSidePanel();
   QWidget* CreateAnchorPanel();
-  QWidget* CreateWallPanel();
   QWidget* CreateWorkloadPanel();
   QWidget* CreateWindDirectTab();
   QWidget* CreateWindSimplifiedTab();
@@ -207,9 +208,8 @@ class TMainForm : public QMainWindow {
   // --- Change handlers (MainFormInputs.cpp) ---
   // Common steps 1 and 2: the EDIT signal and the result refresh.
   void OnChangeValue();
-  // The design case a change handler writes into: the selected one, or a scratch case
-  // while the panels are being filled.
-  TVek& InputTarget();
+  TVek& InputTarget() override;
+  void InputChanged() override;
   void OnChangeAnchorSize();
   void OnChangeAnchorLength();
   void OnChangeAnchorSpecialLength();
@@ -217,13 +217,6 @@ class TMainForm : public QMainWindow {
   void OnChangeAnchorVersion();
   void OnChangeBtValue();
   void OnChangeAnchorRebar();
-  void OnChangeConcreteQuality();
-  void OnChangeWallHeight();
-  void OnChangeWallLength();
-  void OnChangeWallWeight();
-  void OnChangeWallGap();
-  void OnChangeWallMiddleX();
-  void OnChangeWallGapE();
   void OnChangeNumValidationMinValueForMM(QLineEdit* edit);
   void OnChangeNumValidationMinValueForM(QLineEdit* edit);
   void OnChangeNumValidationMinValueForTwoDP(QLineEdit* edit);
@@ -234,10 +227,8 @@ class TMainForm : public QMainWindow {
                         std::function<void()> handler);
   // Key filter, live check and select-on-first-click of a numeric edit field.
   void AttachNumericEdit(QLineEdit* edit, bool noFloatNumbers);
-  // L_0 from the gap box (gap rules, step 3).
-  void WriteWallGapToVek();
-  void ShowInputError(const char* key);
-  void ShowInputInformation(const char* key);
+  void ShowInputError(const char* key) override;
+  void ShowInputInformation(const char* key) override;
 
   // --- Load group (MainFormWind.cpp) ---
   void OnChangeWindInGermany();
@@ -274,6 +265,7 @@ class TMainForm : public QMainWindow {
   TProjectPanel* FProjectPanel = nullptr;
   TFixturesPanel* FFixturesPanel = nullptr;
   TSlabPanel* FSlabPanel = nullptr;
+  TWallPanel* FWallPanel = nullptr;
   int FMaxTabOrder = 112;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;
@@ -346,15 +338,6 @@ class TMainForm : public QMainWindow {
   QComboBox* CBoxAnchorVersion = nullptr;
   QComboBox* CBoxAnchorAdjustable = nullptr;
   QComboBox* CBoxAnchorReinforcement = nullptr;
-
-  // Façade-panel group
-  QSpinBox* WHeightNumBx = nullptr;
-  QSpinBox* WLengthNumBx = nullptr;
-  QSpinBox* WWeightNumBx = nullptr;
-  QSpinBox* WGapNumBx = nullptr;
-  QSpinBox* WMidXNumBx = nullptr;
-  QSpinBox* WGapENumBx = nullptr;
-  QComboBox* CBoxWallParapetConcreteQuality = nullptr;
 
   // Load group
   QTabWidget* TabControlPSMWorkload = nullptr;

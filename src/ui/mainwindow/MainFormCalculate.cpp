@@ -24,6 +24,8 @@
 #include "ui/dialogs/MessageService.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/PanelInputs.h"
+#include "ui/panels/WallPanel.h"
 
 namespace vek {
 
@@ -36,12 +38,6 @@ constexpr const char* kLineBreak = "\n\r";
 
 bool ShowsNumber(const QLineEdit* edit) {
   return ReadRegionalNumber(edit->text()).has_value();
-}
-
-bool ShowsNumber(const QAbstractSpinBox* box) {
-  bool ok = false;
-  box->locale().toDouble(box->text().trimmed(), &ok);
-  return ok;
 }
 
 // The missing inputs of one group of the report.
@@ -202,12 +198,9 @@ bool TMainForm::CheckInputsComplete(bool report) {
   mark(label(QStringLiteral("LblAnchorVersion")), false);
 
   // Façade panel.
-  check(wall, "LblWallHeight", !ShowsNumber(WHeightNumBx));
-  check(wall, "LblWallLength", !ShowsNumber(WLengthNumBx));
-  check(wall, "LblWallWeight", !ShowsNumber(WWeightNumBx));
-  check(wall, "LblWallGap", !ShowsNumber(WGapNumBx));
-  check(wall, "LblWallMiddleX", !ShowsNumber(WMidXNumBx));
-  check(wall, "LblWallGapE", !ShowsNumber(WGapENumBx));
+  for (const auto& [captionName, missing] : FWallPanel->MissingInputs()) {
+    check(wall, captionName, missing);
+  }
 
   // Wind: the guided method for Germany or the direct loads, then the free-standing
   // or building values unless the conservative assumptions stand in for them.

@@ -31,6 +31,7 @@
 #include "ui/panels/ProjectPanel.h"
 #include "ui/panels/ResultPanel.h"
 #include "ui/panels/SlabPanel.h"
+#include "ui/panels/WallPanel.h"
 
 // The icons of the menu bar and the buttons live in the static window library.
 static void InitMainFormIcons() {
@@ -343,7 +344,8 @@ void TMainForm::CreateSidePanel() {
   ExpanderPSMProject = new TExpander(QStringLiteral("ExpanderPSMProject"),
                                      FProjectPanel = new TProjectPanel(FSession));
   ExpanderPSMAnchor = new TExpander(QStringLiteral("ExpanderPSMAnchor"), CreateAnchorPanel());
-  ExpanderPSMWall = new TExpander(QStringLiteral("ExpanderPSMWall"), CreateWallPanel());
+  ExpanderPSMWall =
+      new TExpander(QStringLiteral("ExpanderPSMWall"), FWallPanel = new TWallPanel(*this));
   ExpanderPSMFixtures =
       new TExpander(QStringLiteral("ExpanderPSMFixtures"), FFixturesPanel = new TFixturesPanel());
   ExpanderPSMCeilingWall =

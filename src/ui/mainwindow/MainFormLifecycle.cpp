@@ -173,11 +173,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
-    case QEvent::FocusIn:
-      if (watched == CBoxWallParapetConcreteQuality) {
-        OnEnterWallInput();
-      }
-      break;
     case QEvent::FocusOut:
       // Leaving an edit of the selected component takes its texts over.
       if (FProjectPanel->IsComponentEdit(watched)) {

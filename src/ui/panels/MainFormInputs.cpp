@@ -20,6 +20,7 @@
 #include "ui/dialogs/MessageService.h"
 #include "ui/mainwindow/MainForm.h"
 #include "ui/panels/SlabPanel.h"
+#include "ui/panels/WallPanel.h"
 
 namespace vek {
 
@@ -98,13 +99,7 @@ void TMainForm::ConnectInputHandlers() {
   onIndex(CBoxAnchorAdjustable, &TMainForm::OnChangeBtValue);
   onIndex(CBoxAnchorReinforcement, &TMainForm::OnChangeAnchorRebar);
 
-  onValue(WHeightNumBx, &TMainForm::OnChangeWallHeight);
-  onValue(WLengthNumBx, &TMainForm::OnChangeWallLength);
-  onValue(WWeightNumBx, &TMainForm::OnChangeWallWeight);
-  onValue(WGapNumBx, &TMainForm::OnChangeWallGap);
-  onValue(WMidXNumBx, &TMainForm::OnChangeWallMiddleX);
-  onValue(WGapENumBx, &TMainForm::OnChangeWallGapE);
-  onIndex(CBoxWallParapetConcreteQuality, &TMainForm::OnChangeConcreteQuality);
+  connect(FWallPanel, &TWallPanel::Entered, this, [this] { OnEnterWallInput(); });
 
   // The slab group and the building area reach the design case with WriteInputsToVek.
   connect(FSlabPanel, &TSlabPanel::Changed, this, [this] { OnChangeValue(); });
@@ -168,8 +163,6 @@ void TMainForm::ConnectInputHandlers() {
   distance(Az2NumBx, &TVek::SetA_2z);
   distance(Ay1NumBx, &TVek::SetA_1y);
   distance(Ay2NumBx, &TVek::SetA_2y);
-
-  CBoxWallParapetConcreteQuality->installEventFilter(this);
 }
 
 void TMainForm::TrackEditedInputs() {
@@ -220,6 +213,10 @@ TVek& TMainForm::InputTarget() {
     return *FFillScratch;
   }
   return SelectedVek();
+}
+
+void TMainForm::InputChanged() {
+  OnChangeValue();
 }
 
 void TMainForm::OnChangeValue() {
@@ -299,74 +296,6 @@ void TMainForm::OnChangeBtValue() {
 void TMainForm::OnChangeAnchorRebar() {
   OnChangeValue();
   InputTarget().SetIsRebarNr(CBoxAnchorReinforcement->currentIndex() != 0);
-}
-
-void TMainForm::OnChangeConcreteQuality() {
-  OnChangeValue();
-  const int entry = CBoxWallParapetConcreteQuality->currentIndex();
-  if (entry >= 0) {
-    InputTarget().SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, entry));
-  }
-}
-
-void TMainForm::OnChangeWallHeight() {
-  OnChangeValue();
-  const double value = WHeightNumBx->value();
-  if (value < kMinWallHeight) {
-    ShowInputError("ErrorWallHeight");
-  }
-  InputTarget().SetH_br(std::max(kMinWallHeight, value));
-}
-
-void TMainForm::OnChangeWallLength() {
-  OnChangeValue();
-  const double value = WLengthNumBx->value();
-  if (value < kMinWallLength) {
-    ShowInputError("ErrorWallLength");
-  }
-  InputTarget().SetL_br(std::max(kMinWallLength, value));
-  OnChangeWallGap();
-}
-
-void TMainForm::OnChangeWallWeight() {
-  OnChangeValue();
-  const double value = WWeightNumBx->value();
-  if (value < kMinWallThickness) {
-    ShowInputError("ErrorWallWeight");
-  }
-  InputTarget().SetF(std::max(kMinWallThickness, value));
-}
-
-void TMainForm::OnChangeWallGap() {
-  OnChangeValue();
-  const double gap = WGapNumBx->value();
-  const double length = WLengthNumBx->value();
-  if (gap < kMinAnchorDistance) {
-    ShowInputError("ErrorWallGap");
-  } else if (IsAnchorDistanceBeyondEdges(length, gap)) {
-    ShowInputError("ErrorBorderWallGap");
-    WGapNumBx->setValue(static_cast<int>(length - kAnchorEdgeDistances));
-  }
-  WriteWallGapToVek();
-}
-
-void TMainForm::WriteWallGapToVek() {
-  TVek& vek = InputTarget();
-  vek.SetL_0(AnchorDistanceFor(vek, WGapNumBx->value()));
-}
-
-void TMainForm::OnChangeWallMiddleX() {
-  OnChangeValue();
-  InputTarget().SetX(WMidXNumBx->value());
-}
-
-void TMainForm::OnChangeWallGapE() {
-  OnChangeValue();
-  const double value = WGapENumBx->value();
-  if (value < kMinWallGapE) {
-    ShowInputInformation("ErrorWallGapE");
-  }
-  InputTarget().SetE_(std::max(kMinWallGapE, value));
 }
 
 void TMainForm::OnChangeNumValidationMinValueForMM(QLineEdit* edit) {

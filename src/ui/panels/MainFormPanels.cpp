@@ -1,4 +1,4 @@
-// Layout of the anchor and façade-panel groups.
+// Layout of the anchor group.
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -176,40 +176,6 @@ QWidget* TMainForm::CreateAnchorPanel() {
               CBoxAnchorReinforcement);
   layout->addWidget(kind);
   return PanelPSMAnchor;
-}
-
-QWidget* TMainForm::CreateWallPanel() {
-  QWidget* panel = MakePanel(nullptr, QStringLiteral("PanelPSMWall"));
-  QGridLayout* grid = MakeInputGrid(panel);
-  AddWideRow(grid, MakeHeading(panel, QStringLiteral("LblWallPrecastConcrete")));
-
-  const auto addRow = [&](const char* labelName, const char* symbol, QSpinBox* box) {
-    const QString name = QString::fromLatin1(labelName);
-    AddInputRow(grid, MakeLabel(panel, name),
-                MakeSymbol(panel, name + QStringLiteral("Symbol"), QString::fromUtf8(symbol)), box,
-                MakeUnit(panel, name + QStringLiteral("Measure"), QStringLiteral("mm")));
-  };
-  WHeightNumBx = MakeSpinBox(panel, QStringLiteral("WHeightNumBx"), 430, 10000, 430);
-  addRow("LblWallHeight", "h<sub>br</sub>", WHeightNumBx);
-  WLengthNumBx = MakeSpinBox(panel, QStringLiteral("WLengthNumBx"), 400, 10000, 400);
-  addRow("LblWallLength", "&#8467;<sub>br</sub>", WLengthNumBx);
-  WWeightNumBx = MakeSpinBox(panel, QStringLiteral("WWeightNumBx"), 90, 1000, 200);
-  addRow("LblWallWeight", "f", WWeightNumBx);
-  WGapNumBx = MakeSpinBox(panel, QStringLiteral("WGapNumBx"), 200, 10000, 200);
-  addRow("LblWallGap", "&#8467;<sub>0</sub>", WGapNumBx);
-  WMidXNumBx = MakeSpinBox(panel, QStringLiteral("WMidXNumBx"), 0, 1000, 200);
-  addRow("LblWallMiddleX", "x", WMidXNumBx);
-  WGapENumBx = MakeSpinBox(panel, QStringLiteral("WGapENumBx"), 0, 200, 200);
-  addRow("LblWallGapE", "e", WGapENumBx);
-
-  CBoxWallParapetConcreteQuality =
-      MakeComboBox(panel, QStringLiteral("CBoxWallParapetConcreteQuality"),
-                   {QStringLiteral("C30/37"), QStringLiteral("C35/45"), QStringLiteral("C40/50"),
-                    QStringLiteral("C45/55"), QStringLiteral("C50/60")},
-                   0);
-  AddComboRow(grid, MakeLabel(panel, QStringLiteral("LblWallParapetConcreteQuality")),
-              CBoxWallParapetConcreteQuality);
-  return panel;
 }
 
 }  // namespace vek

@@ -20,6 +20,7 @@
 #include "ui/mainwindow/MainForm.h"
 #include "ui/panels/FixturesPanel.h"
 #include "ui/panels/SlabPanel.h"
+#include "ui/panels/WallPanel.h"
 
 namespace vek {
 
@@ -53,19 +54,6 @@ constexpr const char* kInputLabels[] = {
     "LblWorkloadVerticalLineLoad",
     "LblWorkloadDistanceCenterLine",
 };
-
-// A number box shows the value unless it is not set.
-void ShowValue(QSpinBox* box, double value) {
-  if (!TStandardFnc::IsNullReal(value)) {
-    box->setValue(static_cast<int>(std::lround(value)));
-  }
-}
-
-void ShowValue(QDoubleSpinBox* box, double value) {
-  if (!TStandardFnc::IsNullReal(value)) {
-    box->setValue(value);
-  }
-}
 
 // Keeps the fill flag raised for the scope of the fill.
 class TFillGuard {
@@ -142,14 +130,8 @@ void TMainForm::ShowVekInputs() {
   }
 
   // The length before the gap: the length runs the gap rules with the gap shown so far.
-  ShowValue(WHeightNumBx, vek.GetH_br());
-  ShowValue(WLengthNumBx, vek.GetL_br());
-  ShowValue(WWeightNumBx, vek.GetF());
-  ShowValue(WGapNumBx, vek.GetL_0());
-  ShowValue(WMidXNumBx, vek.GetX());
-  ShowValue(WGapENumBx, vek.GetE_());
+  FWallPanel->ShowInputs(vek);
 
-  SetEntry(CBoxWallParapetConcreteQuality, ConcreteGradeEntry(kWallConcreteGrades, vek.GetF_ck()));
   FSlabPanel->ShowInputs(vek);
 
   FFixturesPanel->ShowInputs(vek);

@@ -14,6 +14,7 @@
 #include "ui/mainwindow/MainForm.h"
 #include "ui/panels/FixturesPanel.h"
 #include "ui/panels/SlabPanel.h"
+#include "ui/panels/WallPanel.h"
 
 namespace vek {
 
@@ -90,33 +91,9 @@ void TMainForm::WriteInputsToVek() {
     vek.SetModelSpecialLength(std::max(1, AnchorLengthNumBx->value()));
   }
 
-  if (edited({WHeightNumBx})) {
-    vek.SetH_br(std::max(kMinWallHeight, static_cast<double>(WHeightNumBx->value())));
-  }
-  if (edited({WLengthNumBx})) {
-    vek.SetL_br(std::max(kMinWallLength, static_cast<double>(WLengthNumBx->value())));
-  }
-  if (edited({WWeightNumBx})) {
-    // Saving raises the thickness above the minimum the box's handler accepts.
-    vek.SetF(std::max(kMinWallThicknessOnSave, static_cast<double>(WWeightNumBx->value())));
-  }
-  if (edited({WGapNumBx, WLengthNumBx})) {
-    WriteWallGapToVek();
-  }
-  if (edited({WMidXNumBx})) {
-    vek.SetX(WMidXNumBx->value());
-  }
-  if (edited({WGapENumBx})) {
-    vek.SetE_(std::max(kMinWallGapE, static_cast<double>(WGapENumBx->value())));
-  }
+  FWallPanel->WriteInputs(vek, edited);
 
-  const int grade = CBoxWallParapetConcreteQuality->currentIndex();
-  if (grade >= 0 && edited({CBoxWallParapetConcreteQuality})) {
-    vek.SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, grade));
-  }
   FSlabPanel->WriteInputs(vek, edited);
-  double value = 0;
-
   FFixturesPanel->WriteInputs(vek, edited);
 
   if (edited({CBoxWorkloadWindBuildingHeight})) {
@@ -130,6 +107,7 @@ void TMainForm::WriteInputsToVek() {
     const int region = CurrentItemID(CBoxWorkloadWindRegion);
     vek.SetRegion(region == kNoItemID ? TVEKRegion::UNSET_REGION : static_cast<TVEKRegion>(region));
   }
+  double value = 0;
   if (edited({EditWorkloadWindPressure}) && HoldsNumber(EditWorkloadWindPressure, value)) {
     vek.SetQ_p(value);
   }

@@ -1,9 +1,12 @@
 #include "ui/panels/PanelInputs.h"
 
+#include <cmath>
 #include <optional>
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include "core/StandardFnc.h"
 #include "ui/controls/NumValidation.h"
@@ -29,6 +32,24 @@ void SetEntry(QComboBox* combo, int entry) {
   if (entry >= 0 && entry < combo->count()) {
     combo->setCurrentIndex(entry);
   }
+}
+
+void ShowValue(QSpinBox* box, double value) {
+  if (!TStandardFnc::IsNullReal(value)) {
+    box->setValue(static_cast<int>(std::lround(value)));
+  }
+}
+
+void ShowValue(QDoubleSpinBox* box, double value) {
+  if (!TStandardFnc::IsNullReal(value)) {
+    box->setValue(value);
+  }
+}
+
+bool ShowsNumber(const QAbstractSpinBox* box) {
+  bool ok = false;
+  box->locale().toDouble(box->text().trimmed(), &ok);
+  return ok;
 }
 
 }  // namespace vek
