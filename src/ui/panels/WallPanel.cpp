@@ -123,32 +123,30 @@ void TWallPanel::OnChangeConcreteQuality() {
   }
 }
 
-void TWallPanel::OnChangeWallHeight() {
+void TWallPanel::TakeValue(const QSpinBox* box, double minimum, const char* messageKey,
+                           void (TInputHost::*report)(const char*), void (TVek::*setter)(double)) {
   FHost.InputChanged();
-  const double value = FWHeightNumBx->value();
-  if (value < kMinWallHeight) {
-    FHost.ShowInputError("ErrorWallHeight");
+  const double value = box->value();
+  if (value < minimum) {
+    (FHost.*report)(messageKey);
   }
-  FHost.InputTarget().SetH_br(std::max(kMinWallHeight, value));
+  (FHost.InputTarget().*setter)(std::max(minimum, value));
+}
+
+void TWallPanel::OnChangeWallHeight() {
+  TakeValue(FWHeightNumBx, kMinWallHeight, "ErrorWallHeight", &TInputHost::ShowInputError,
+            &TVek::SetH_br);
 }
 
 void TWallPanel::OnChangeWallLength() {
-  FHost.InputChanged();
-  const double value = FWLengthNumBx->value();
-  if (value < kMinWallLength) {
-    FHost.ShowInputError("ErrorWallLength");
-  }
-  FHost.InputTarget().SetL_br(std::max(kMinWallLength, value));
+  TakeValue(FWLengthNumBx, kMinWallLength, "ErrorWallLength", &TInputHost::ShowInputError,
+            &TVek::SetL_br);
   OnChangeWallGap();
 }
 
 void TWallPanel::OnChangeWallWeight() {
-  FHost.InputChanged();
-  const double value = FWWeightNumBx->value();
-  if (value < kMinWallThickness) {
-    FHost.ShowInputError("ErrorWallWeight");
-  }
-  FHost.InputTarget().SetF(std::max(kMinWallThickness, value));
+  TakeValue(FWWeightNumBx, kMinWallThickness, "ErrorWallWeight", &TInputHost::ShowInputError,
+            &TVek::SetF);
 }
 
 void TWallPanel::OnChangeWallGap() {
@@ -174,12 +172,8 @@ void TWallPanel::OnChangeWallMiddleX() {
 }
 
 void TWallPanel::OnChangeWallGapE() {
-  FHost.InputChanged();
-  const double value = FWGapENumBx->value();
-  if (value < kMinWallGapE) {
-    FHost.ShowInputInformation("ErrorWallGapE");
-  }
-  FHost.InputTarget().SetE_(std::max(kMinWallGapE, value));
+  TakeValue(FWGapENumBx, kMinWallGapE, "ErrorWallGapE", &TInputHost::ShowInputInformation,
+            &TVek::SetE_);
 }
 
 }  // namespace vek

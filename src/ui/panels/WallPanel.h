@@ -42,6 +42,9 @@ class TWallPanel : public QWidget {
   void OnChangeWallGap();
   void OnChangeWallMiddleX();
   void OnChangeWallGapE();
+  // Writes the box's value raised to the minimum, after reporting one below it.
+  void TakeValue(const QSpinBox* box, double minimum, const char* messageKey,
+                 void (TInputHost::*report)(const char*), void (TVek::*setter)(double));
   // L_0 from the gap box (gap rules, step 3).
   void WriteWallGapToVek(TVek& vek) const;
 
