@@ -522,21 +522,21 @@ void TMainForm::RegisterHints() {
   for (const auto& hint : menuHints) {
     hints.Register(hint.Item, MBarHead, hint.Key);
   }
-  hints.Register(findChild<QWidget*>(QStringLiteral("BtVekResult")), "TTipVekResult");
+  // The panels' controls, found by their names.
   const struct {
     const char* Name;
     const char* Key;
-  } projectHints[] = {
+  } panelHints[] = {
+      {"BtVekResult", "TTipVekResult"},
       {"BtProjectSettings", "TTipProjectSettings"},
       {"BtNewProjectComponent", "TTipNewProjectComponent"},
       {"BtDeletSelectedProjectComponent", "TTipDeletSelectedProjectComponent"},
+      {"ImgCDetailInfoTemperature", "ImgCDetailInfoTemperature"},
+      {"ImgCDetailInfoQhik", "ImgCDetailInfoQhik"},
+      {"ImgCDetailInfoQvik", "ImgCDetailInfoQvik"},
   };
-  for (const auto& hint : projectHints) {
+  for (const auto& hint : panelHints) {
     hints.Register(findChild<QWidget*>(QString::fromLatin1(hint.Name)), hint.Key);
-  }
-  for (const char* name :
-       {"ImgCDetailInfoTemperature", "ImgCDetailInfoQhik", "ImgCDetailInfoQvik"}) {
-    hints.Register(findChild<QWidget*>(QString::fromLatin1(name)), name);
   }
 }
 
