@@ -18,6 +18,7 @@ enum class TSessionError {
   SaveFailed,         // the file could not be written
   AlreadyCalculated,  // the selected case is not uncalculated
   InputsMissing,      // the calculation lacks inputs
+  InputsOutOfRange,   // a stored input lies outside its range (Missing names them)
   NoVariant,          // the search found no variant at all
   CalculationFailed,  // the engine stopped with an error
   NotAssigned,        // another variant needs an assigned one first
@@ -26,7 +27,7 @@ enum class TSessionError {
 
 // The answer of a command: what went wrong, the key of the user's message in the
 // language tables, and what exactly was wrong (the rejected mark, the file's fault, the
-// engine's text). Missing lists the inputs a calculation lacks.
+// engine's text). Missing lists the inputs a calculation lacks or finds out of range.
 struct TSessionResult {
   TSessionError Error = TSessionError::None;
   std::string MessageKey;

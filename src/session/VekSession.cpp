@@ -5,9 +5,12 @@
 #include <ctime>
 #include <exception>
 #include <new>
+#include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
+#include "engine/VekInputTable.h"
 #include "language/Language.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFileErrors.h"
@@ -244,6 +247,17 @@ TSessionResult TVekSession::Calculate(const TInputCheck& check) {
   if (!missing.empty()) {
     TSessionResult result = Failure(TSessionError::InputsMissing, "FormValuesNotSet");
     result.Missing = std::move(missing);
+    return result;
+  }
+  if (const std::vector<TVekInputOutOfRange> outside = InputsOutOfRange(*vek); !outside.empty()) {
+    TSessionResult result = Failure(TSessionError::InputsOutOfRange);
+    for (const TVekInputOutOfRange& input : outside) {
+      std::string name(input.Name);
+      if (input.SizeIndex > 0) {
+        name += "[" + std::to_string(input.SizeIndex) + "]";
+      }
+      result.Missing.push_back(std::move(name));
+    }
     return result;
   }
   TSessionResult result = CalculateDesignCase(*vek);

@@ -73,7 +73,8 @@ class TVekSession {
                                       std::string_view quantityText);
 
   // Calculates the selected uncalculated case and assigns its default variant; the
-  // check says which inputs are missing.
+  // check says which inputs are missing. A case with a stored input outside its range
+  // is refused as it is, never brought into range.
   TSessionResult Calculate();
   TSessionResult Calculate(const TInputCheck& check);
   // Calculates these components side by side, each as Calculate does once its inputs

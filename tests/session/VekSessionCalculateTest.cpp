@@ -70,6 +70,37 @@ TEST_F(TSessionCalculateTest, TheCallersCheckDecidesWhatIsMissing) {
   EXPECT_EQ(FSession.SelectedVek()->GetState(), TVEKState::DEFAULT);
 }
 
+TEST_F(TSessionCalculateTest, AStoredInputOutsideItsRangeIsNamedAndKeptAndNothingIsCalculated) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TVek&)> Change;
+    TNames Outside;
+  };
+  const TCase cases[] = {
+      {"huge panel height", [](TVek& v) { v.SetH_br(1e308); }, {"H_br"}},
+      {"negative wind suction and pressure",
+       [](TVek& v) {
+         v.SetW_International(true);
+         v.SetW_p(-1);
+         v.SetW_n(-2);
+       },
+       {"W_p", "W_n"}},
+  };
+  for (const TCase& c : cases) {
+    FSession.New();
+    c.Change(*FSession.SelectedVek());
+    const TVek before(*FSession.SelectedVek());
+    const TSessionResult result = FSession.Calculate();
+    EXPECT_EQ(result.Error, TSessionError::InputsOutOfRange) << c.Name;
+    EXPECT_EQ(result.Missing, c.Outside) << c.Name;
+    const TVek& vek = *FSession.SelectedVek();
+    EXPECT_EQ(vek.GetState(), TVEKState::DEFAULT) << c.Name;
+    EXPECT_EQ(vek.GetH_br(), before.GetH_br()) << c.Name;
+    EXPECT_EQ(vek.GetW_p(), before.GetW_p()) << c.Name;
+    EXPECT_FALSE(FSession.IsChangeForSave()) << c.Name;
+  }
+}
+
 TEST_F(TSessionCalculateTest, CalculateAssignsTheDefaultVariantOnceAndAssignTakesAnother) {
   ASSERT_TRUE(FSession.Calculate().IsOk());
   TVek& vek = *FSession.SelectedVek();

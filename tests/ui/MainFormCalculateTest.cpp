@@ -22,7 +22,7 @@ namespace {
 class TMainFormCalculateTest : public TMainFormCommandsTest {
  protected:
   void Calculate() { FForm->MItemHeadCalculate->trigger(); }
-  QString Style() const { return PanelStyleName(FForm->PanelResult); }
+  QString Style() const { return PanelStyleName(Find<QFrame>("PanelResult")); }
   // Empties a number box as a user does before pressing F9 with the focus still there.
   void Empty(QAbstractSpinBox* box) {
     box->setFocus();
@@ -44,16 +44,16 @@ TEST_F(TMainFormCalculateTest, CalculatingShowsTheAssignedKeyOnGreenAndAnEditTur
   ASSERT_EQ(vek.GetState(), TVEKState::ASSIGNED);
   EXPECT_EQ(vek.GetAssignedVek(), vek.GetDefaultAssignedVek());
   EXPECT_EQ(Style(), kPanelStyleGreen);
-  EXPECT_EQ(FForm->LblResult->text().toStdString(), vek.GetAssignedVek());
-  EXPECT_EQ(ListEntry(0)->GetType(), FForm->LblResult->text());
+  EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(), vek.GetAssignedVek());
+  EXPECT_EQ(ListEntry(0)->GetType(), Find<QLabel>("LblResult")->text());
   EXPECT_TRUE(FForm->MItemHeadPrint->isEnabled());
   EXPECT_TRUE(FForm->MItemHeadPrintDocs->isEnabled());
   EXPECT_TRUE(FMessages.Messages().empty());
 
-  Type(FForm->WLengthNumBx, "2600");
+  Type(Find<QSpinBox>("WLengthNumBx"), "2600");
   EXPECT_EQ(vek.GetState(), TVEKState::DEFAULT);
   EXPECT_EQ(Style(), kPanelHeadStyleWhite);
-  EXPECT_EQ(FForm->LblResult->text(), "N/A");
+  EXPECT_EQ(Find<QLabel>("LblResult")->text(), "N/A");
   EXPECT_EQ(ListEntry(0)->GetType(), "N/A");
   EXPECT_FALSE(FForm->MItemHeadPrint->isEnabled());
   EXPECT_FALSE(FForm->MItemHeadPrintDocs->isEnabled());
@@ -78,12 +78,12 @@ TEST_F(TMainFormCalculateTest, PanelColourFollowsTheOutcomeOfTheAssignedVariant)
   const TCase cases[] = {
       {"all proofs, no warning", [] {}, kPanelStyleGreen},
       // A panel thinner than the anchor needs passes with a geometry warning.
-      {"thin panel", [this] { Type(FForm->WWeightNumBx, "90"); }, kPanelStyleOrange},
+      {"thin panel", [this] { Type(Find<QSpinBox>("WWeightNumBx"), "90"); }, kPanelStyleOrange},
       // No variant of size 1 carries this wind: the first one is assigned and fails.
       {"overloaded",
        [this] {
          FForm->CBoxAnchorSize->setCurrentIndex(1);
-         Type(FForm->WHeightNumBx, "3000");
+         Type(Find<QSpinBox>("WHeightNumBx"), "3000");
          Type(FForm->WindPNumBx, "20");
          Type(FForm->WindNNumBx, "20");
        },
@@ -95,7 +95,8 @@ TEST_F(TMainFormCalculateTest, PanelColourFollowsTheOutcomeOfTheAssignedVariant)
     Calculate();
     EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED) << c.Name;
     EXPECT_EQ(Style(), c.Style) << c.Name;
-    EXPECT_EQ(FForm->LblResult->text().toStdString(), FForm->SelectedVek().GetAssignedVek());
+    EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(),
+              FForm->SelectedVek().GetAssignedVek());
   }
   EXPECT_TRUE(Errors().empty());
 }
@@ -107,7 +108,7 @@ TEST_F(TMainFormCalculateTest, MissingInputsAreListedUnderTheirGroupAndPaintedCr
     QString Title;
   };
   const TCase cases[] = {
-      {FForm->WWeightNumBx, "LblWallWeight", FForm->ExpanderPSMWall->Text()},
+      {Find<QSpinBox>("WWeightNumBx"), "LblWallWeight", FForm->ExpanderPSMWall->Text()},
       // Only one box of the pair is empty; the pair is listed once.
       {FForm->Qh2NumBx, "LblWorkloadHorizontalLineLoad",
        TabCaption(FForm->TabItemWorkloadLiveLoad)},
@@ -141,11 +142,11 @@ TEST_F(TMainFormCalculateTest, ASearchWithoutAnyVariantReportsTheCalculationErro
                                            "CalcError: 1"});
   EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::CALCULATED);
   EXPECT_EQ(Style(), kPanelHeadStyleWhite);
-  EXPECT_EQ(FForm->LblResult->text(), "N/A");
+  EXPECT_EQ(Find<QLabel>("LblResult")->text(), "N/A");
 }
 
 TEST_F(TMainFormCalculateTest, TheResultButtonCalculatesAnUncalculatedComponent) {
-  FForm->BtVekResult->click();
+  Find<QToolButton>("BtVekResult")->click();
   EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED);
   EXPECT_EQ(Style(), kPanelStyleGreen);
 }
@@ -168,10 +169,10 @@ TEST_F(TMainFormCalculateTest, TheResultDialogListsEveryVariantAndOkAssignsTheCh
       EXPECT_EQ(LabelColor(form->LblResultVekResult), TForm2::kColorFail);
       (ok ? form->BtOK : form->BtCancel)->click();
     });
-    FForm->BtVekResult->click();
+    Find<QToolButton>("BtVekResult")->click();
     EXPECT_EQ(vek.GetAssignedVek(), ok ? keys.front() : assigned) << ok;
     EXPECT_EQ(Style(), ok ? kPanelStyleRed : kPanelStyleGreen) << ok;
-    EXPECT_EQ(FForm->LblResult->text().toStdString(), vek.GetAssignedVek());
+    EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(), vek.GetAssignedVek());
     EXPECT_EQ(ListEntry(0)->GetType().toStdString(), vek.GetAssignedVek());
   }
   EXPECT_TRUE(FMessages.Messages().empty());

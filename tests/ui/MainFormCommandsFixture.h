@@ -48,16 +48,16 @@ class TMainFormCommandsTest : public TMainFormTest {
   // The entries of the project list, in order.
   QStringList ListTexts() const {
     QStringList texts;
-    for (int row = 0; row < FForm->LBoxVekProjectComponent->count(); ++row) {
-      texts << FForm->LBoxVekProjectComponent->item(row)->text();
+    for (int row = 0; row < Find<QListWidget>("LBoxVekProjectComponent")->count(); ++row) {
+      texts << Find<QListWidget>("LBoxVekProjectComponent")->item(row)->text();
     }
     return texts;
   }
   TVekProjectListBoxItem* ListEntry(int row) const {
-    return TVekProjectListBoxItem::At(FForm->LBoxVekProjectComponent, row);
+    return TVekProjectListBoxItem::At(Find<QListWidget>("LBoxVekProjectComponent"), row);
   }
   void SelectEntry(int row) {
-    QListWidget* list = FForm->LBoxVekProjectComponent;
+    QListWidget* list = Find<QListWidget>("LBoxVekProjectComponent");
     const QRect rect = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
   }

@@ -95,26 +95,26 @@ TEST_F(TMainFormTest, GapRulesKeepTheEdgeDistance) {
       {2500, "2301", 2300, true},
   };
   for (const TCase& testCase : cases) {
-    FForm->WGapNumBx->setValue(200);
-    FForm->WLengthNumBx->setValue(testCase.Length);
+    Find<QSpinBox>("WGapNumBx")->setValue(200);
+    Find<QSpinBox>("WLengthNumBx")->setValue(testCase.Length);
     FMessages.Clear();
-    Type(FForm->WGapNumBx, QString::fromLatin1(testCase.TypedGap));
+    Type(Find<QSpinBox>("WGapNumBx"), QString::fromLatin1(testCase.TypedGap));
     const std::vector<QString> expected =
         testCase.Error ? std::vector<QString>{Text("ErrorBorderWallGap")} : std::vector<QString>{};
     EXPECT_EQ(Errors(), expected) << testCase.TypedGap;
-    EXPECT_EQ(FForm->WGapNumBx->value(), testCase.Gap) << testCase.TypedGap;
+    EXPECT_EQ(Find<QSpinBox>("WGapNumBx")->value(), testCase.Gap) << testCase.TypedGap;
     EXPECT_EQ(FForm->SelectedVek().GetL_0(), testCase.Gap) << testCase.TypedGap;
   }
 }
 
 TEST_F(TMainFormTest, ShorterPanelPullsTheGapIn) {
-  FForm->WGapNumBx->setValue(200);
-  FForm->WLengthNumBx->setValue(1000);
-  FForm->WGapNumBx->setValue(800);
+  Find<QSpinBox>("WGapNumBx")->setValue(200);
+  Find<QSpinBox>("WLengthNumBx")->setValue(1000);
+  Find<QSpinBox>("WGapNumBx")->setValue(800);
   FMessages.Clear();
-  Type(FForm->WLengthNumBx, QStringLiteral("600"));
+  Type(Find<QSpinBox>("WLengthNumBx"), QStringLiteral("600"));
   EXPECT_EQ(Errors(), std::vector<QString>{Text("ErrorBorderWallGap")});
-  EXPECT_EQ(FForm->WGapNumBx->value(), 400);
+  EXPECT_EQ(Find<QSpinBox>("WGapNumBx")->value(), 400);
   EXPECT_EQ(FForm->SelectedVek().GetL_br(), 600);
   EXPECT_EQ(FForm->SelectedVek().GetL_0(), 400);
 }
@@ -369,13 +369,13 @@ TEST_F(TMainFormTest, EditingACalculatedComponentDropsItsResult) {
   vek.SetState(TVEKSignal::ASSIGN);
   ASSERT_EQ(vek.GetState(), TVEKState::ASSIGNED);
   FForm->ShowResultState();
-  EXPECT_NE(PanelStyleName(FForm->PanelResult), QString::fromLatin1(kPanelHeadStyleWhite));
-  EXPECT_EQ(FForm->LblResult->text().toStdString(), vek.GetAssignedVek());
+  EXPECT_NE(PanelStyleName(Find<QFrame>("PanelResult")), QString::fromLatin1(kPanelHeadStyleWhite));
+  EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(), vek.GetAssignedVek());
 
-  Type(FForm->WHeightNumBx, QStringLiteral("1100"));
+  Type(Find<QSpinBox>("WHeightNumBx"), QStringLiteral("1100"));
   EXPECT_EQ(vek.GetState(), TVEKState::DEFAULT);
-  EXPECT_EQ(PanelStyleName(FForm->PanelResult), QString::fromLatin1(kPanelHeadStyleWhite));
-  EXPECT_EQ(FForm->LblResult->text(), QStringLiteral("N/A"));
+  EXPECT_EQ(PanelStyleName(Find<QFrame>("PanelResult")), QString::fromLatin1(kPanelHeadStyleWhite));
+  EXPECT_EQ(Find<QLabel>("LblResult")->text(), QStringLiteral("N/A"));
   EXPECT_FALSE(FForm->MItemHeadPrint->isEnabled());
 }
 

@@ -96,7 +96,7 @@ TEST_F(TMainFormKeepsWorkTest, SavingKeepsEveryInputOfEveryComponentWhicheverIsS
       }
 
       // A new component copies the selected one and changes none.
-      FForm->BtNewProjectComponent->click();
+      Find<QToolButton>("BtNewProjectComponent")->click();
       const json added = SaveAs("added");
       ASSERT_EQ(ComponentList(added).size(), count + 1);
       for (std::size_t i = 0; i < count; ++i) {
@@ -161,14 +161,14 @@ class TMainFormCalculatedTest : public TMainFormKeepsWorkTest {
       form->ResultGridCellClick(0, 0);
       form->BtOK->click();
     });
-    FForm->BtVekResult->click();
+    Find<QToolButton>("BtVekResult")->click();
     FChosen = FForm->SelectedVek().GetAssignedVek();
     ASSERT_NE(FChosen, FForm->SelectedVek().GetDefaultAssignedVek());
   }
   void ExpectCalculationKept() {
     EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED);
     EXPECT_EQ(FForm->SelectedVek().GetAssignedVek(), FChosen);
-    EXPECT_EQ(FForm->LblResult->text().toStdString(), FChosen);
+    EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(), FChosen);
   }
   void ClickInto(QWidget* widget) {
     QApplication::setActiveWindow(FForm.get());
@@ -180,9 +180,9 @@ class TMainFormCalculatedTest : public TMainFormKeepsWorkTest {
 
 TEST_F(TMainFormCalculatedTest, FocusingAndLeavingAFieldKeepsTheCalculationAndTheChosenVariant) {
   CalculateAndChooseByHand();
-  QLineEdit* const fields[] = {FForm->EditSelectedProjectComponentQuantity,
-                               FForm->EditSelectedProjectComponent,
-                               FForm->EditSelectedProjectComponentPosition};
+  QLineEdit* const fields[] = {Find<QLineEdit>("EditSelectedProjectComponentQuantity"),
+                               Find<QLineEdit>("EditSelectedProjectComponent"),
+                               Find<QLineEdit>("EditSelectedProjectComponentPosition")};
   for (QLineEdit* field : fields) {
     for (const bool byTab : {true, false}) {
       SCOPED_TRACE(field->objectName().toStdString() + (byTab ? " left by Tab" : " left by click"));
@@ -190,33 +190,33 @@ TEST_F(TMainFormCalculatedTest, FocusingAndLeavingAFieldKeepsTheCalculationAndTh
       if (byTab) {
         QTest::keyClick(field, Qt::Key_Tab);
       } else {
-        ClickInto(FForm->WHeightNumBx);
+        ClickInto(Find<QSpinBox>("WHeightNumBx"));
       }
       ExpectCalculationKept();
     }
   }
   // A real change still counts.
-  Type(FForm->EditSelectedProjectComponent, QStringLiteral("Attika West"));
+  Type(Find<QLineEdit>("EditSelectedProjectComponent"), QStringLiteral("Attika West"));
   EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::DEFAULT);
 }
 
 TEST_F(TMainFormCalculatedTest, ARefusedDuplicateMarkBringsTheOldMarkBackAndChangesNothingElse) {
-  Type(FForm->EditSelectedProjectComponentPosition, QStringLiteral("P1"));
-  FForm->BtNewProjectComponent->click();
-  Type(FForm->EditSelectedProjectComponentPosition, QStringLiteral("P2"));
+  Type(Find<QLineEdit>("EditSelectedProjectComponentPosition"), QStringLiteral("P1"));
+  Find<QToolButton>("BtNewProjectComponent")->click();
+  Type(Find<QLineEdit>("EditSelectedProjectComponentPosition"), QStringLiteral("P2"));
   CalculateAndChooseByHand();
   TFocusTakingMessages messages;
   const TScopedMessageService scope(messages);
   for (const bool byTab : {true, false}) {
     SCOPED_TRACE(byTab ? "left by Tab" : "left by click");
-    QLineEdit* position = FForm->EditSelectedProjectComponentPosition;
+    QLineEdit* position = Find<QLineEdit>("EditSelectedProjectComponentPosition");
     ClickInto(position);
     position->selectAll();
     QTest::keyClicks(position, QStringLiteral("P1"));
     if (byTab) {
       QTest::keyClick(position, Qt::Key_Tab);
     } else {
-      ClickInto(FForm->EditSelectedProjectComponent);
+      ClickInto(Find<QLineEdit>("EditSelectedProjectComponent"));
     }
     EXPECT_EQ(position->text(), "P2");
     EXPECT_EQ(Component(1).GetPosition(), "P2");
@@ -228,17 +228,17 @@ TEST_F(TMainFormCalculatedTest, ARefusedDuplicateMarkBringsTheOldMarkBackAndChan
 TEST_F(TMainFormKeepsWorkTest, AQuantityBelowOneOrWithoutANumberBecomesOne) {
   for (const QString typed : {"0", "-5", "-", ""}) {
     SCOPED_TRACE("typed \"" + typed.toStdString() + "\"");
-    Type(FForm->EditSelectedProjectComponentQuantity, QStringLiteral("4"));
+    Type(Find<QLineEdit>("EditSelectedProjectComponentQuantity"), QStringLiteral("4"));
     ASSERT_EQ(Component(0).GetQuantity(), 4);
     // Whatever was there goes, as when the user empties the field first.
-    QLineEdit* quantity = FForm->EditSelectedProjectComponentQuantity;
+    QLineEdit* quantity = Find<QLineEdit>("EditSelectedProjectComponentQuantity");
     quantity->setFocus();
     quantity->selectAll();
     QTest::keyClick(quantity, Qt::Key_Backspace);
     QTest::keyClicks(quantity, typed);
     QTest::keyClick(quantity, Qt::Key_Return);
     EXPECT_EQ(Component(0).GetQuantity(), 1);
-    EXPECT_EQ(FForm->EditSelectedProjectComponentQuantity->text(), "1");
+    EXPECT_EQ(Find<QLineEdit>("EditSelectedProjectComponentQuantity")->text(), "1");
     EXPECT_EQ(ListEntry(0)->GetQuantity(), 1);
   }
   EXPECT_TRUE(Errors().empty());
@@ -248,8 +248,8 @@ TEST_F(TMainFormKeepsWorkTest, TheDefaultNamesFitTheirFieldsInBothLanguages) {
   for (QAction* language : {FForm->MItemHeadLanguageEnglish, FForm->MItemHeadLanguageGerman}) {
     FForm->OnClickMenuChangeLanguage(language);
     for (QLineEdit* field :
-         {FForm->EditSelectedProjectComponent, FForm->EditDrawAreaComponent,
-          FForm->EditSelectedProjectComponentPosition, FForm->EditDrawAreaPosition}) {
+         {Find<QLineEdit>("EditSelectedProjectComponent"), FForm->EditDrawAreaComponent,
+          Find<QLineEdit>("EditSelectedProjectComponentPosition"), FForm->EditDrawAreaPosition}) {
       SCOPED_TRACE(field->objectName().toStdString() + ": " + field->text().toStdString());
       // The text plus the frame and the line edit's own margins of a few pixels.
       EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()) + 12, field->width());
@@ -270,30 +270,31 @@ TEST_F(TMainFormCalculatedTest, EveryChangeOfTheProjectRaisesTheSaveQuestion) {
     const char* Change;
     std::function<void()> Do;
   } changes[] = {
-      {"panel height", [&] { Type(FForm->WHeightNumBx, "1300"); }},
-      {"concrete grade", [&] { FForm->CBoxWallParapetConcreteQuality->setCurrentIndex(2); }},
-      {"mark", [&] { Type(FForm->EditSelectedProjectComponentPosition, "Z9"); }},
-      {"name", [&] { Type(FForm->EditSelectedProjectComponent, "Attika"); }},
-      {"quantity", [&] { Type(FForm->EditSelectedProjectComponentQuantity, "7"); }},
-      {"component added", [&] { FForm->BtNewProjectComponent->click(); }},
-      {"component deleted", [&] { FForm->BtDeletSelectedProjectComponent->click(); }},
+      {"panel height", [&] { Type(Find<QSpinBox>("WHeightNumBx"), "1300"); }},
+      {"concrete grade",
+       [&] { Find<QComboBox>("CBoxWallParapetConcreteQuality")->setCurrentIndex(2); }},
+      {"mark", [&] { Type(Find<QLineEdit>("EditSelectedProjectComponentPosition"), "Z9"); }},
+      {"name", [&] { Type(Find<QLineEdit>("EditSelectedProjectComponent"), "Attika"); }},
+      {"quantity", [&] { Type(Find<QLineEdit>("EditSelectedProjectComponentQuantity"), "7"); }},
+      {"component added", [&] { Find<QToolButton>("BtNewProjectComponent")->click(); }},
+      {"component deleted", [&] { Find<QToolButton>("BtDeletSelectedProjectComponent")->click(); }},
       {"calculation", [&] { FForm->MItemHeadCalculate->trigger(); }},
       {"variant chosen", [&] { CalculateAndChooseByHand(); }},
   };
   for (const auto& change : changes) {
     SCOPED_TRACE(change.Change);
-    Type(FForm->WHeightNumBx, "1000");
+    Type(Find<QSpinBox>("WHeightNumBx"), "1000");
     saveNow();
     change.Do();
     EXPECT_TRUE(FForm->IsChangeForSave());
   }
   // Selecting, focusing and opening change nothing.
   saveNow();
-  FForm->BtNewProjectComponent->click();
+  Find<QToolButton>("BtNewProjectComponent")->click();
   saveNow();
   SelectEntry(0);
-  ClickInto(FForm->EditSelectedProjectComponentQuantity);
-  ClickInto(FForm->WHeightNumBx);
+  ClickInto(Find<QLineEdit>("EditSelectedProjectComponentQuantity"));
+  ClickInto(Find<QSpinBox>("WHeightNumBx"));
   EXPECT_FALSE(FForm->IsChangeForSave());
   FForm->OpenProject(saved);
   EXPECT_FALSE(FForm->IsChangeForSave());

@@ -154,7 +154,8 @@ TEST_F(TMainFormTest, TabFollowsTheNumberedOrderAndWrapsToNumberTwo) {
       // 112 is a menu item, which never takes the focus; 1 is the menu bar.
       {"ExpanderPSMResult",
        [](const TMainForm& f) -> QWidget* { return f.ExpanderPSMProject->Header(); }},
-      {"WHeightNumBx", [](const TMainForm& f) -> QWidget* { return f.WLengthNumBx; }},
+      {"WHeightNumBx",
+       [](const TMainForm& f) -> QWidget* { return f.findChild<QWidget*>("WLengthNumBx"); }},
       // The special-size edits are hidden: the size box continues with the length box.
       {"CBoxAnchorSize", [](const TMainForm& f) -> QWidget* { return f.CBoxAnchorLength; }},
       // Only the current view takes part; its tab bar takes the focus.
@@ -170,8 +171,8 @@ TEST_F(TMainFormTest, TabFollowsTheNumberedOrderAndWrapsToNumberTwo) {
 }
 
 TEST_F(TMainFormTest, EnterInANumberBoxCommitsAndMovesOn) {
-  Type(FForm->WHeightNumBx, QStringLiteral("1500"));
-  EXPECT_EQ(QApplication::focusWidget(), FForm->WLengthNumBx);
+  Type(Find<QSpinBox>("WHeightNumBx"), QStringLiteral("1500"));
+  EXPECT_EQ(QApplication::focusWidget(), Find<QSpinBox>("WLengthNumBx"));
   EXPECT_EQ(FForm->SelectedVek().GetH_br(), 1500);
 }
 
@@ -242,9 +243,9 @@ TEST_F(TMainFormTest, ViewsFollowTheAnchorStyle) {
 
   // Entering the concrete grade brings the side view back; the length box changes no tab.
   tabs->setCurrentWidget(FForm->TabPlanViewGeo);
-  FForm->WLengthNumBx->setFocus();
+  Find<QSpinBox>("WLengthNumBx")->setFocus();
   EXPECT_EQ(tabs->currentWidget(), FForm->TabPlanViewGeo);
-  FForm->CBoxWallParapetConcreteQuality->setFocus();
+  Find<QComboBox>("CBoxWallParapetConcreteQuality")->setFocus();
   EXPECT_EQ(tabs->currentWidget(), FForm->TabSideViewAtticaGeo);
 
   FForm->CBoxAnchorVersion->setCurrentIndex(0);

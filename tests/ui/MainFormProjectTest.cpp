@@ -24,7 +24,9 @@ namespace {
 class TMainFormProjectTest : public TMainFormCommandsTest {
  protected:
   // Gives the selected component a mark as the user does: typed, then Enter.
-  void TypeMark(const QString& mark) { Type(FForm->EditSelectedProjectComponentPosition, mark); }
+  void TypeMark(const QString& mark) {
+    Type(Find<QLineEdit>("EditSelectedProjectComponentPosition"), mark);
+  }
 };
 
 TEST_F(TMainFormProjectTest, NewComponentsGetTheProposedMarkAndACopyOfTheSelectedCase) {
@@ -46,16 +48,16 @@ TEST_F(TMainFormProjectTest, NewComponentsGetTheProposedMarkAndACopyOfTheSelecte
     FForm->OnClickMenuNew();
     for (std::size_t i = 0; i < c.Marks.size(); ++i) {
       if (i > 0) {
-        FForm->BtNewProjectComponent->click();
+        Find<QToolButton>("BtNewProjectComponent")->click();
       }
       TypeMark(c.Marks[i]);
     }
-    FForm->BtNewProjectComponent->click();
+    Find<QToolButton>("BtNewProjectComponent")->click();
     const int last = ComponentCount() - 1;
     EXPECT_EQ(ComponentCount(), static_cast<int>(c.Marks.size()) + 1);
     EXPECT_EQ(QString::fromStdString(Component(last).GetPosition()), c.Expected);
     EXPECT_EQ(ListTexts().back(), c.Expected);
-    EXPECT_EQ(FForm->EditSelectedProjectComponentPosition->text(), c.Expected);
+    EXPECT_EQ(Find<QLineEdit>("EditSelectedProjectComponentPosition")->text(), c.Expected);
     EXPECT_EQ(FForm->SelectedVekComponentIndex(), last);
   }
   EXPECT_TRUE(Errors().empty());
@@ -63,8 +65,8 @@ TEST_F(TMainFormProjectTest, NewComponentsGetTheProposedMarkAndACopyOfTheSelecte
   // The new component starts from the inputs shown for the selected one.
   FMessages.PushAnswer(TMessageBoxAction::mbaNo);
   FForm->OnClickMenuNew();
-  Type(FForm->WHeightNumBx, "1100");
-  FForm->BtNewProjectComponent->click();
+  Type(Find<QSpinBox>("WHeightNumBx"), "1100");
+  Find<QToolButton>("BtNewProjectComponent")->click();
   EXPECT_EQ(Component(1).GetVek()->GetH_br(), 1100);
   EXPECT_NE(Component(1).GetVek(), Component(0).GetVek());
   EXPECT_EQ(Component(1).GetQuantity(), 1);
@@ -73,9 +75,9 @@ TEST_F(TMainFormProjectTest, NewComponentsGetTheProposedMarkAndACopyOfTheSelecte
 
 TEST_F(TMainFormProjectTest, ComponentEditsAreTakenOverAndADuplicateMarkIsRefused) {
   TypeMark("P1");
-  FForm->BtNewProjectComponent->click();
-  Type(FForm->EditSelectedProjectComponent, "Attika Nord");
-  Type(FForm->EditSelectedProjectComponentQuantity, "4");
+  Find<QToolButton>("BtNewProjectComponent")->click();
+  Type(Find<QLineEdit>("EditSelectedProjectComponent"), "Attika Nord");
+  Type(Find<QLineEdit>("EditSelectedProjectComponentQuantity"), "4");
   TypeMark("P2");
   EXPECT_EQ(Component(1).GetPosition(), "P2");
   EXPECT_EQ(Component(1).GetComponent(), "Attika Nord");
@@ -87,24 +89,24 @@ TEST_F(TMainFormProjectTest, ComponentEditsAreTakenOverAndADuplicateMarkIsRefuse
 
   TypeMark("P1");
   EXPECT_EQ(Errors(), std::vector<QString>{"Bereits vorhanden: P1"});
-  EXPECT_EQ(FForm->EditSelectedProjectComponentPosition->text(), "P2");
+  EXPECT_EQ(Find<QLineEdit>("EditSelectedProjectComponentPosition")->text(), "P2");
   EXPECT_EQ(Component(1).GetPosition(), "P2");
   EXPECT_EQ(ListTexts(), (QStringList{"P1", "P2"}));
 }
 
 TEST_F(TMainFormProjectTest, TheLastComponentCannotBeDeleted) {
-  FForm->BtDeletSelectedProjectComponent->click();
+  Find<QToolButton>("BtDeletSelectedProjectComponent")->click();
   EXPECT_EQ(Errors(), std::vector<QString>{"Das letzte Element kann nicht gelöscht werden!"});
   EXPECT_EQ(ComponentCount(), 1);
 
-  FForm->BtNewProjectComponent->click();
-  FForm->BtNewProjectComponent->click();
+  Find<QToolButton>("BtNewProjectComponent")->click();
+  Find<QToolButton>("BtNewProjectComponent")->click();
   SelectEntry(1);
   ASSERT_EQ(FForm->SelectedVekComponentIndex(), 1);
-  FForm->BtDeletSelectedProjectComponent->click();
+  Find<QToolButton>("BtDeletSelectedProjectComponent")->click();
   EXPECT_EQ(ListTexts(), (QStringList{"Position 1", "Position 3"}));
   EXPECT_EQ(FForm->SelectedVekComponentIndex(), 1);
-  EXPECT_EQ(FForm->EditSelectedProjectComponentPosition->text(), "Position 3");
+  EXPECT_EQ(Find<QLineEdit>("EditSelectedProjectComponentPosition")->text(), "Position 3");
 }
 
 TEST_F(TMainFormProjectTest, SaveAsAppendsTheExtensionAndLaterSavesGoThere) {
@@ -133,7 +135,7 @@ TEST_F(TMainFormProjectTest, SaveAsAppendsTheExtensionAndLaterSavesGoThere) {
 
 TEST_F(TMainFormProjectTest, AFailedSaveIsReportedAndKeepsTheSaveQuestion) {
   WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-  FForm->BtProjectSettings->click();
+  Find<QToolButton>("BtProjectSettings")->click();
   ASSERT_TRUE(FForm->IsChangeForSave());
 
   FAnswerSave = InDir("missing/Tower");
@@ -147,7 +149,7 @@ TEST_F(TMainFormProjectTest, AFailedSaveIsReportedAndKeepsTheSaveQuestion) {
   FForm->MItemHeadSaveAs->trigger();
   ASSERT_EQ(FForm->Filename(), InDir("sub/Tower.vek"));
   WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-  FForm->BtProjectSettings->click();
+  Find<QToolButton>("BtProjectSettings")->click();
   ASSERT_TRUE(QDir(InDir("sub")).removeRecursively());
   FMessages.Clear();
   FForm->MItemHeadSave->trigger();
@@ -167,15 +169,15 @@ TEST_F(TMainFormProjectTest, SaveThenOpenRestoresComponentsInputsAndAssignedVari
   const std::string assigned = FForm->SelectedVek().GetAssignedVek();
   ASSERT_NE(assigned, "N/A");
   // A component calculated and then edited is stored uncalculated.
-  FForm->BtNewProjectComponent->click();
+  Find<QToolButton>("BtNewProjectComponent")->click();
   FForm->MItemHeadCalculate->trigger();
   TypeMark("W2");
   // Typed text with umlauts, then Enter.
-  FForm->EditSelectedProjectComponent->setFocus();
-  FForm->EditSelectedProjectComponent->setText("Brüstung Süd");
-  QTest::keyClick(FForm->EditSelectedProjectComponent, Qt::Key_Return);
-  Type(FForm->EditSelectedProjectComponentQuantity, "3");
-  Type(FForm->WHeightNumBx, "1250");
+  Find<QLineEdit>("EditSelectedProjectComponent")->setFocus();
+  Find<QLineEdit>("EditSelectedProjectComponent")->setText("Brüstung Süd");
+  QTest::keyClick(Find<QLineEdit>("EditSelectedProjectComponent"), Qt::Key_Return);
+  Type(Find<QLineEdit>("EditSelectedProjectComponentQuantity"), "3");
+  Type(Find<QSpinBox>("WHeightNumBx"), "1250");
   FAnswerSave = InDir("Tower");
   FForm->MItemHeadSaveAs->trigger();
 
@@ -196,11 +198,11 @@ TEST_F(TMainFormProjectTest, SaveThenOpenRestoresComponentsInputsAndAssignedVari
   EXPECT_EQ(Component(0).GetVek()->GetH_br(), 1000);
   // The last component is selected and shown.
   EXPECT_EQ(FForm->SelectedVekComponentIndex(), 1);
-  EXPECT_EQ(FForm->WHeightNumBx->value(), 1250);
-  EXPECT_EQ(FForm->EditSelectedProjectComponentQuantity->text(), "3");
+  EXPECT_EQ(Find<QSpinBox>("WHeightNumBx")->value(), 1250);
+  EXPECT_EQ(Find<QLineEdit>("EditSelectedProjectComponentQuantity")->text(), "3");
   EXPECT_EQ(FForm->Filename(), InDir("Tower.vek"));
   SelectEntry(0);
-  EXPECT_EQ(FForm->LblResult->text().toStdString(), assigned);
+  EXPECT_EQ(Find<QLabel>("LblResult")->text().toStdString(), assigned);
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -293,11 +295,11 @@ TEST_F(TMainFormProjectTest, TheSaveQuestionComesOnlyAfterTheProjectDataDialog) 
       form->EditJPSFProject->setText(name);
       form->BtOK->click();
     });
-    FForm->BtProjectSettings->click();
+    Find<QToolButton>("BtProjectSettings")->click();
   };
   openDataDialog("Rathaus");
   EXPECT_EQ(FForm->VekProject()->GetProject(), "Rathaus");
-  EXPECT_EQ(FForm->LblProjectName->text(), "Rathaus");
+  EXPECT_EQ(Find<QLabel>("LblProjectName")->text(), "Rathaus");
   EXPECT_EQ(FForm->EditDrawAreaProject->text(), "Rathaus");
   ASSERT_TRUE(FForm->IsChangeForSave());
 

@@ -6,8 +6,12 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "language/DictionaryGerman.h"
 #include "language/Language.h"

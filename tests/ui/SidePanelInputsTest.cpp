@@ -11,6 +11,7 @@
 #include "MainFormTestFixture.h"
 #include "ui/controls/FocusOrder.h"
 #include "ui/controls/HintCallout.h"
+#include "ui/controls/VekRadioButton.h"
 
 namespace vek {
 namespace {
@@ -131,6 +132,51 @@ TEST(HintCallout, TheLanguageSwitchTakesDownAShownHint) {
   // Nor does it come back when its timer would have run out.
   QTest::qWait(30);
   EXPECT_FALSE(hints.IsShown());
+}
+
+// Shows a project of one component with the case.
+void ShowCase(TMainForm& form, std::unique_ptr<TVek> vek) {
+  auto project = std::make_unique<TVekProject>();
+  auto component = std::make_unique<TVekComponent>(std::move(vek), "P1", "Wand", 1);
+  project->AddVekComponent(component);
+  form.ApplyProject(std::move(project));
+}
+
+TEST_F(TMainFormTest, TheFastenerGroupShowsTheCasesChoicesAndWritesBackTheChangedOnes) {
+  auto vek = std::make_unique<TVek>();
+  vek->SetFixturesSpecialScrews(false);
+  vek->SetFixturesStainlessSteel(false);
+  ShowCase(*FForm, std::move(vek));
+  EXPECT_TRUE(Find<TVekRadioButton>("RadioBtFixturesDowel")->isChecked());
+  EXPECT_TRUE(Find<TVekRadioButton>("RadioBtFixturesGalvanizedSteel")->isChecked());
+
+  // Only the changed choice goes back; the other keeps what the case holds.
+  Find<TVekRadioButton>("RadioBtFixturesSpecialScrew")->setChecked(true);
+  FForm->WriteInputsToVek();
+  EXPECT_TRUE(FForm->SelectedVek().GetFixturesSpecialScrews());
+  EXPECT_FALSE(FForm->SelectedVek().GetFixturesStainlessSteel());
+}
+
+TEST_F(TMainFormTest, TheSlabGroupShowsTheCasesValuesAndWritesBackTheChangedOnes) {
+  auto vek = std::make_unique<TVek>();
+  vek->SetF_ck_CeilingTile(40);
+  vek->SetAnchoringBaseCrackedConcrete(false);
+  vek->SetH1(180);
+  ShowCase(*FForm, std::move(vek));
+  auto* grade = Find<QComboBox>("CBoxCeilingWallCeilingTileConcreteQuality");
+  auto* thickness = Find<QLineEdit>("EditCeilingWallConcreteThickness");
+  EXPECT_EQ(grade->currentText(), "C40/50");
+  EXPECT_EQ(Find<QComboBox>("CBoxCeilingWallAnchoringBase")->currentIndex(), 1);
+  EXPECT_EQ(thickness->text(), "180");
+
+  // Only the changed values go back; the anchoring base keeps what the case holds.
+  grade->setCurrentIndex(0);
+  thickness->setText("0");
+  FForm->WriteInputsToVek();
+  const TVek& written = FForm->SelectedVek();
+  EXPECT_EQ(written.GetF_ck_CeilingTile(), 20);
+  EXPECT_EQ(written.GetH1(), 1) << "a thickness below 1 mm is 1 mm";
+  EXPECT_FALSE(written.GetAnchoringBaseCrackedConcrete());
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 
 #include "engine/Vek.h"
 #include "project/VekProject.h"
+#include "session/VekSession.h"
 #include "settings/VekSettings.h"
 #include "ui/controls/VekIDListBoxItem.h"
+#include "ui/panels/PanelInputs.h"
 
 class QAction;
 class QComboBox;
@@ -40,11 +42,16 @@ class TVekCheckBox;
 class TVekRadioButton;
 class TForm2;
 class TVekProjectSettingsForm;
+class TResultPanel;
+class TProjectPanel;
+class TFixturesPanel;
+class TSlabPanel;
+class TWallPanel;
 
 // The main window: the menu bar, the side panel with the input groups bound to the
 // selected component's design case, and the drawing area with the views and the
 // project header. It only translates between its controls and the design case.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, private TInputHost {
   Q_OBJECT
 
  public:
@@ -84,14 +91,15 @@ class TMainForm : public QMainWindow {
   bool IsLanguageChange() const { return FIsLanguageChange; }
   int MaxTabOrder() const { return FMaxTabOrder; }
 
-  // --- Project (the commands of the project list build on these) ---
+  // --- Project (the window shows the session's project and drives its commands) ---
+  TVekSession& Session() { return FSession; }
+  // A new project with one component, shown.
   void NewProject();
+  // Takes the project as the session's open one, without a file name, and shows it.
   void ApplyProject(std::unique_ptr<TVekProject> project);
-  void AddNewProjectComponent();
-  void AddComponentListItem(const TVekComponent& component);
   void OnClickProjectComponentItem();
-  const TVekProject* VekProject() const { return FVekProject.get(); }
-  int SelectedVekComponentIndex() const { return FSelectedVekComponentIndex; }
+  const TVekProject* VekProject() const { return FSession.GetProject(); }
+  int SelectedVekComponentIndex() const { return FSession.GetSelectedIndex(); }
   // The design case of the selected component; without a selection a new default
   // design case that nobody keeps.
   TVek& SelectedVek();
@@ -124,8 +132,8 @@ class TMainForm : public QMainWindow {
   void OnReturnVekComponent() { CommitComponentEdits(); }
   void OnExitChangeVekComponent() { CommitComponentEdits(); }
   void OnClickShowVekProjectSettings();
-  const QString& Filename() const { return FFilename; }
-  bool IsChangeForSave() const { return FIsChangeForSave; }
+  QString Filename() const;
+  bool IsChangeForSave() const { return FSession.IsChangeForSave(); }
 
   // --- Calculation and result display (MainFormCalculate.cpp) ---
   void OnClickCalculateVEK();
@@ -164,12 +172,7 @@ class TMainForm : public QMainWindow {
   // --- Creation (MainFormCreate.cpp and the panel files) ---
   void CreateMenu();
   void CreateSidePanel();
-  QWidget* CreateProjectPanel();
   QWidget* CreateAnchorPanel();
-  QWidget* CreateWallPanel();
-  QWidget* CreateCeilingWallPanel();
-  QWidget* CreateFixturesPanel();
-  QWidget* CreateResultPanel();
   QWidget* CreateWorkloadPanel();
   QWidget* CreateWindDirectTab();
   QWidget* CreateWindSimplifiedTab();
@@ -184,8 +187,14 @@ class TMainForm : public QMainWindow {
   bool IsEdited(std::initializer_list<const QObject*> controls) const;
   void ConnectWindHandlers();
   void ConnectProjectCommands();
-  // Writes the project under the name; throws when it cannot.
-  void SaveProjectToFile(const QString& fileName);
+  // Shows a save's failure; whether the project was written.
+  bool ReportSaveResult(const TSessionResult& result);
+  // The session's project in the project group, its selected component shown.
+  void ShowProject();
+  void ConnectProjectPanel();
+  // The project group showed its selection; changed: the inputs, result and header
+  // texts of the newly selected component follow.
+  void OnSelectionShown(bool changed);
   void SetTabOrder();
   void RegisterHints();
   void ResizeAnchorGroup();
@@ -199,9 +208,8 @@ class TMainForm : public QMainWindow {
   // --- Change handlers (MainFormInputs.cpp) ---
   // Common steps 1 and 2: the EDIT signal and the result refresh.
   void OnChangeValue();
-  // The design case a change handler writes into: the selected one, or a scratch case
-  // while the panels are being filled.
-  TVek& InputTarget();
+  TVek& InputTarget() override;
+  void InputChanged() override;
   void OnChangeAnchorSize();
   void OnChangeAnchorLength();
   void OnChangeAnchorSpecialLength();
@@ -209,13 +217,6 @@ class TMainForm : public QMainWindow {
   void OnChangeAnchorVersion();
   void OnChangeBtValue();
   void OnChangeAnchorRebar();
-  void OnChangeConcreteQuality();
-  void OnChangeWallHeight();
-  void OnChangeWallLength();
-  void OnChangeWallWeight();
-  void OnChangeWallGap();
-  void OnChangeWallMiddleX();
-  void OnChangeWallGapE();
   void OnChangeNumValidationMinValueForMM(QLineEdit* edit);
   void OnChangeNumValidationMinValueForM(QLineEdit* edit);
   void OnChangeNumValidationMinValueForTwoDP(QLineEdit* edit);
@@ -226,10 +227,8 @@ class TMainForm : public QMainWindow {
                         std::function<void()> handler);
   // Key filter, live check and select-on-first-click of a numeric edit field.
   void AttachNumericEdit(QLineEdit* edit, bool noFloatNumbers);
-  // L_0 from the gap box (gap rules, step 3).
-  void WriteWallGapToVek();
-  void ShowInputError(const char* key);
-  void ShowInputInformation(const char* key);
+  void ShowInputError(const char* key) override;
+  void ShowInputInformation(const char* key) override;
 
   // --- Load group (MainFormWind.cpp) ---
   void OnChangeWindInGermany();
@@ -261,10 +260,12 @@ class TMainForm : public QMainWindow {
   TVEKSettingsStore& FSettings;
   bool FIsLanguageChange = false;
   int FOnShowCount = 0;
-  bool FIsChangeForSave = false;
-  QString FFilename;
-  std::unique_ptr<TVekProject> FVekProject;
-  int FSelectedVekComponentIndex = -1;
+  TVekSession FSession{FSettings};
+  TResultPanel* FResultPanel = nullptr;
+  TProjectPanel* FProjectPanel = nullptr;
+  TFixturesPanel* FFixturesPanel = nullptr;
+  TSlabPanel* FSlabPanel = nullptr;
+  TWallPanel* FWallPanel = nullptr;
   int FMaxTabOrder = 112;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;
@@ -287,9 +288,6 @@ class TMainForm : public QMainWindow {
   TForm2* FResultSelectionForm = nullptr;
   TFileDialog FOpenFileDialog;
   TFileDialog FSaveFileDialog;
-  // Set while the component edits are taken over, so that the focus leaving an edit
-  // for the error box does not take them over again.
-  bool FIsCommittingComponentEdits = false;
 
  public:
   // --- Controls (object names equal the member names) ---
@@ -328,17 +326,6 @@ class TMainForm : public QMainWindow {
   TExpander* ExpanderPSMResult = nullptr;
   TExpander* ExpanderPSMWorkload = nullptr;
 
-  // Project group
-  QLabel* LblProject = nullptr;
-  QLabel* LblProjectName = nullptr;
-  QToolButton* BtProjectSettings = nullptr;
-  QListWidget* LBoxVekProjectComponent = nullptr;
-  QToolButton* BtNewProjectComponent = nullptr;
-  QToolButton* BtDeletSelectedProjectComponent = nullptr;
-  QLineEdit* EditSelectedProjectComponent = nullptr;
-  QLineEdit* EditSelectedProjectComponentPosition = nullptr;
-  QLineEdit* EditSelectedProjectComponentQuantity = nullptr;
-
   // Anchor group
   QWidget* PanelPSMAnchor = nullptr;
   QWidget* PanelAnchorSpecialSize = nullptr;
@@ -351,32 +338,6 @@ class TMainForm : public QMainWindow {
   QComboBox* CBoxAnchorVersion = nullptr;
   QComboBox* CBoxAnchorAdjustable = nullptr;
   QComboBox* CBoxAnchorReinforcement = nullptr;
-
-  // Façade-panel group
-  QSpinBox* WHeightNumBx = nullptr;
-  QSpinBox* WLengthNumBx = nullptr;
-  QSpinBox* WWeightNumBx = nullptr;
-  QSpinBox* WGapNumBx = nullptr;
-  QSpinBox* WMidXNumBx = nullptr;
-  QSpinBox* WGapENumBx = nullptr;
-  QComboBox* CBoxWallParapetConcreteQuality = nullptr;
-
-  // Slab group (hidden)
-  QComboBox* CBoxCeilingWallCeilingTileConcreteQuality = nullptr;
-  QComboBox* CBoxCeilingWallAnchoringBase = nullptr;
-  QLineEdit* EditCeilingWallConcreteThickness = nullptr;
-
-  // Fastener group (hidden)
-  QWidget* PanelPSMFixtures = nullptr;
-  TVekRadioButton* RadioBtFixturesSpecialScrew = nullptr;
-  TVekRadioButton* RadioBtFixturesDowel = nullptr;
-  TVekRadioButton* RadioBtFixturesStainlessSteel = nullptr;
-  TVekRadioButton* RadioBtFixturesGalvanizedSteel = nullptr;
-
-  // Result group
-  QFrame* PanelResult = nullptr;
-  QLabel* LblResult = nullptr;
-  QToolButton* BtVekResult = nullptr;
 
   // Load group
   QTabWidget* TabControlPSMWorkload = nullptr;

@@ -1,4 +1,5 @@
 #include "ui/mainwindow/MainFormBuild.h"
+#include "ui/controls/VekRadioButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +119,16 @@ QToolButton* MakeIconButton(QWidget* parent, const QString& name, const QString&
   button->setIcon(QIcon(iconPath));
   button->setIconSize(QSize(kIconSize, kIconSize));
   button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::StrongFocus);
+  return button;
+}
+
+TVekRadioButton* MakeRadioButton(QWidget* owner, const char* name, bool checked, int width,
+                                 QPoint position) {
+  auto* button = new TVekRadioButton(owner, checked);
+  button->setObjectName(QString::fromLatin1(name));
+  TVekRadioButton::SetRadioButtonData(button, owner, QString::fromLatin1(name), width, 19,
+                                      position);
   button->setFocusPolicy(Qt::StrongFocus);
   return button;
 }

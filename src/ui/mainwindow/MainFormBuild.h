@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,10 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QToolButton;
+
+namespace vek {
+class TVekRadioButton;
+}
 
 namespace vek::mainform {
 
@@ -52,6 +57,10 @@ QLabel* MakeUnit(QWidget* parent, const QString& name, const QString& unit);
 // A picture label showing an icon of the window's resources.
 QLabel* MakeIconLabel(QWidget* parent, const QString& name, const QString& iconPath);
 QToolButton* MakeIconButton(QWidget* parent, const QString& name, const QString& iconPath);
+// A radio button of the window's own kind at a fixed place of its owner; the text key is
+// its name.
+TVekRadioButton* MakeRadioButton(QWidget* owner, const char* name, bool checked, int width,
+                                 QPoint position);
 
 // Number boxes commit a value when editing ends, not on every keystroke.
 QSpinBox* MakeSpinBox(QWidget* parent, const QString& name, int minimum, int maximum, int value);

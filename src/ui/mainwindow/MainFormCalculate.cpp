@@ -1,7 +1,8 @@
 // The calculate command with its check of the required inputs, and the choice of
 // another variant in the result selection dialog.
 #include <cmath>
-#include <exception>
+#include <new>
+#include <string>
 #include <vector>
 
 #include <QAbstractSpinBox>
@@ -23,6 +24,8 @@
 #include "ui/dialogs/MessageService.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/PanelInputs.h"
+#include "ui/panels/WallPanel.h"
 
 namespace vek {
 
@@ -35,12 +38,6 @@ constexpr const char* kLineBreak = "\n\r";
 
 bool ShowsNumber(const QLineEdit* edit) {
   return ReadRegionalNumber(edit->text()).has_value();
-}
-
-bool ShowsNumber(const QAbstractSpinBox* box) {
-  bool ok = false;
-  box->locale().toDouble(box->text().trimmed(), &ok);
-  return ok;
 }
 
 // The missing inputs of one group of the report.
@@ -57,32 +54,38 @@ void TMainForm::OnClickCalculateVEK() {
 }
 
 void TMainForm::CalculateSelectedComponent() {
-  if (FVekProject == nullptr) {
-    return;
-  }
-  TVek& vek = SelectedVek();
-  if (vek.GetState() != TVEKState::DEFAULT) {
-    MessageService().ShowInformation(QStringLiteral("Vek is already calculated"));
-    return;
-  }
-  if (!CheckInputsComplete(true)) {
-    return;
-  }
-  if (!CheckInputsInRange(vek)) {
-    return;
-  }
+  // The window's own checks judge what the boxes show and report it in its own words.
+  const TInputCheck check = [this](TVek&) {
+    return CheckInputsComplete(true) ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"FormValuesNotSet"};
+  };
+  TSessionResult result;
   try {
-    vek.CalculateDB();
-    if (TVek::IsVekModelResultDBEmpty(vek.GetVEKModelResultDB())) {
-      MessageService().ShowError(Text("UnknowErrorInCalculation") + QLatin1String(kLineBreak) +
-                                 QStringLiteral("CalcError: 1"));
-    } else {
-      vek.SetState(TVEKSignal::ASSIGN);
-      FIsChangeForSave = true;
-    }
-  } catch (const std::exception& error) {
-    // The engine stops at its first error; the window goes on, as after any error report.
-    MessageService().ShowError(QString::fromStdString(error.what()));
+    result = FSession.Calculate(check);
+  } catch (const std::bad_alloc& error) {
+    result.Error = TSessionError::CalculationFailed;
+    result.Reason = error.what();
+  }
+  switch (result.Error) {
+    case TSessionError::None:
+      break;
+    case TSessionError::NoSelection:
+    case TSessionError::InputsMissing:  // the check has reported it
+      return;
+    case TSessionError::AlreadyCalculated:
+      MessageService().ShowInformation(QString::fromStdString(result.Reason));
+      return;
+    case TSessionError::InputsOutOfRange:
+      CheckInputsInRange(SelectedVek());
+      return;
+    case TSessionError::NoVariant:
+      MessageService().ShowError(Text(result.MessageKey.c_str()) + QLatin1String(kLineBreak) +
+                                 QString::fromStdString(result.Reason));
+      break;
+    default:
+      // The engine stops at its first error; the window goes on, as after any error report.
+      MessageService().ShowError(QString::fromStdString(result.Reason));
+      break;
   }
   ShowResultState();
 }
@@ -101,16 +104,10 @@ void TMainForm::OnClickShowResult() {
   form->exec();
   // The table stays the design case's; the dialog keeps no reference to it.
   form->SetVekModelResultDB(nullptr);
-  const std::string chosen = VariantKeyOf(form->GetSelectedVekStr().toStdString());
-  if (chosen.empty() || chosen == vek.GetAssignedVek()) {
-    return;
-  }
-  try {
-    vek.SetAssignedVek(chosen);
-    vek.SetState(TVEKSignal::ASSIGN);
-    FIsChangeForSave = true;
-  } catch (const std::exception& error) {
-    MessageService().ShowError(QString::fromStdString(error.what()));
+  const TSessionResult result =
+      FSession.Assign(VariantKeyOf(form->GetSelectedVekStr().toStdString()));
+  if (!result.IsOk()) {
+    MessageService().ShowError(QString::fromStdString(result.Reason));
   }
   ShowResultState();
 }
@@ -121,10 +118,9 @@ bool TMainForm::CheckInputsInRange(const TVek& vek) {
     return true;
   }
   // A stored value the boxes cannot show (from a file) is named, never brought into range.
+  const TVekComponent* component = FSession.SelectedComponent();
   QString text =
-      QString::fromStdString(
-          FVekProject->GetVekComponentList()[static_cast<std::size_t>(FSelectedVekComponentIndex)]
-              ->GetPosition()) +
+      QString::fromStdString(component != nullptr ? component->GetPosition() : std::string()) +
       QLatin1Char(':');
   for (const TVekInputOutOfRange& input : outside) {
     const std::string label(input.LabelKey);
@@ -203,12 +199,9 @@ bool TMainForm::CheckInputsComplete(bool report) {
   mark(label(QStringLiteral("LblAnchorVersion")), false);
 
   // Façade panel.
-  check(wall, "LblWallHeight", !ShowsNumber(WHeightNumBx));
-  check(wall, "LblWallLength", !ShowsNumber(WLengthNumBx));
-  check(wall, "LblWallWeight", !ShowsNumber(WWeightNumBx));
-  check(wall, "LblWallGap", !ShowsNumber(WGapNumBx));
-  check(wall, "LblWallMiddleX", !ShowsNumber(WMidXNumBx));
-  check(wall, "LblWallGapE", !ShowsNumber(WGapENumBx));
+  for (const auto& [captionName, missing] : FWallPanel->MissingInputs()) {
+    check(wall, captionName, missing);
+  }
 
   // Wind: the guided method for Germany or the direct loads, then the free-standing
   // or building values unless the conservative assumptions stand in for them.

@@ -27,6 +27,11 @@
 #include "ui/mainwindow/MainForm.h"
 #include "ui/mainwindow/MainFormBuild.h"
 #include "ui/mainwindow/OperatorMaterial.h"
+#include "ui/panels/FixturesPanel.h"
+#include "ui/panels/ProjectPanel.h"
+#include "ui/panels/ResultPanel.h"
+#include "ui/panels/SlabPanel.h"
+#include "ui/panels/WallPanel.h"
 
 // The icons of the menu bar and the buttons live in the static window library.
 static void InitMainFormIcons() {
@@ -201,7 +206,7 @@ TMainForm::TMainForm(TVEKSettingsStore& settings, QWidget* parent)
   TrackEditedInputs();
   RegisterHints();
   TranslationToFormObjects();
-  LblResult->setText(Text("LblResultNotCalculated"));
+  FResultPanel->ShowPlaceholder(Text("LblResultNotCalculated"));
   MItemHeadPrint->setEnabled(false);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -336,13 +341,17 @@ void TMainForm::CreateSidePanel() {
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
-  ExpanderPSMProject = new TExpander(QStringLiteral("ExpanderPSMProject"), CreateProjectPanel());
+  ExpanderPSMProject = new TExpander(QStringLiteral("ExpanderPSMProject"),
+                                     FProjectPanel = new TProjectPanel(FSession));
   ExpanderPSMAnchor = new TExpander(QStringLiteral("ExpanderPSMAnchor"), CreateAnchorPanel());
-  ExpanderPSMWall = new TExpander(QStringLiteral("ExpanderPSMWall"), CreateWallPanel());
-  ExpanderPSMFixtures = new TExpander(QStringLiteral("ExpanderPSMFixtures"), CreateFixturesPanel());
+  ExpanderPSMWall =
+      new TExpander(QStringLiteral("ExpanderPSMWall"), FWallPanel = new TWallPanel(*this));
+  ExpanderPSMFixtures =
+      new TExpander(QStringLiteral("ExpanderPSMFixtures"), FFixturesPanel = new TFixturesPanel());
   ExpanderPSMCeilingWall =
-      new TExpander(QStringLiteral("ExpanderPSMCeilingWall"), CreateCeilingWallPanel());
-  ExpanderPSMResult = new TExpander(QStringLiteral("ExpanderPSMResult"), CreateResultPanel());
+      new TExpander(QStringLiteral("ExpanderPSMCeilingWall"), FSlabPanel = new TSlabPanel());
+  ExpanderPSMResult =
+      new TExpander(QStringLiteral("ExpanderPSMResult"), FResultPanel = new TResultPanel());
   ExpanderPSMWorkload = new TExpander(QStringLiteral("ExpanderPSMWorkload"), CreateWorkloadPanel());
   for (TExpander* expander :
        {ExpanderPSMProject, ExpanderPSMAnchor, ExpanderPSMWall, ExpanderPSMFixtures,
@@ -459,28 +468,11 @@ void TMainForm::CreateRuntimeControls() {
   SetAllExpanders(true);
 
   // Radio groups.
-  const auto radio = [](QWidget* owner, const char* name, bool checked, int width,
-                        QPoint position) {
-    auto* button = new TVekRadioButton(owner, checked);
-    button->setObjectName(QString::fromLatin1(name));
-    TVekRadioButton::SetRadioButtonData(button, owner, QString::fromLatin1(name), width, 19,
-                                        position);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-  };
-  RadioBtFixturesSpecialScrew =
-      radio(PanelPSMFixtures, "RadioBtFixturesSpecialScrew", true, 300, {15, 48});
-  RadioBtFixturesDowel = radio(PanelPSMFixtures, "RadioBtFixturesDowel", false, 300, {15, 75});
-  RadioBtFixturesSpecialScrew->AddGroupMember(RadioBtFixturesDowel);
-  RadioBtFixturesStainlessSteel =
-      radio(PanelPSMFixtures, "RadioBtFixturesStainlessSteel", true, 345, {15, 130});
-  RadioBtFixturesGalvanizedSteel =
-      radio(PanelPSMFixtures, "RadioBtFixturesGalvanizedSteel", false, 345, {15, 156});
-  RadioBtFixturesStainlessSteel->AddGroupMember(RadioBtFixturesGalvanizedSteel);
+  FFixturesPanel->CreateRadioButtons();
   RadioBtWorkloadDetached =
-      radio(TabItemWorkloadWind, "RadioBtWorkloadDetached", true, 321, {9, 200});
+      MakeRadioButton(TabItemWorkloadWind, "RadioBtWorkloadDetached", true, 321, {9, 200});
   RadioBtWorkloadNotDetached =
-      radio(TabItemWorkloadWind, "RadioBtWorkloadNotDetached", false, 321, {9, 400});
+      MakeRadioButton(TabItemWorkloadWind, "RadioBtWorkloadNotDetached", false, 321, {9, 400});
   RadioBtWorkloadDetached->AddGroupMember(RadioBtWorkloadNotDetached);
   for (TVekRadioButton* button : {RadioBtWorkloadDetached, RadioBtWorkloadNotDetached}) {
     connect(button, &QCheckBox::clicked, this,
@@ -530,13 +522,21 @@ void TMainForm::RegisterHints() {
   for (const auto& hint : menuHints) {
     hints.Register(hint.Item, MBarHead, hint.Key);
   }
-  hints.Register(BtVekResult, "TTipVekResult");
-  hints.Register(BtProjectSettings, "TTipProjectSettings");
-  hints.Register(BtNewProjectComponent, "TTipNewProjectComponent");
-  hints.Register(BtDeletSelectedProjectComponent, "TTipDeletSelectedProjectComponent");
-  for (const char* name :
-       {"ImgCDetailInfoTemperature", "ImgCDetailInfoQhik", "ImgCDetailInfoQvik"}) {
-    hints.Register(findChild<QWidget*>(QString::fromLatin1(name)), name);
+  // The panels' controls, found by their names.
+  const struct {
+    const char* Name;
+    const char* Key;
+  } panelHints[] = {
+      {"BtVekResult", "TTipVekResult"},
+      {"BtProjectSettings", "TTipProjectSettings"},
+      {"BtNewProjectComponent", "TTipNewProjectComponent"},
+      {"BtDeletSelectedProjectComponent", "TTipDeletSelectedProjectComponent"},
+      {"ImgCDetailInfoTemperature", "ImgCDetailInfoTemperature"},
+      {"ImgCDetailInfoQhik", "ImgCDetailInfoQhik"},
+      {"ImgCDetailInfoQvik", "ImgCDetailInfoQvik"},
+  };
+  for (const auto& hint : panelHints) {
+    hints.Register(findChild<QWidget*>(QString::fromLatin1(hint.Name)), hint.Key);
   }
 }
 

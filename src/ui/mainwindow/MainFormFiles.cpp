@@ -1,8 +1,6 @@
 // The file commands: new, open, save, save as, a project file dropped on the window, and
 // the save question before a project is replaced or the program ends.
-#include <exception>
 #include <filesystem>
-#include <memory>
 #include <new>
 
 #include <QAction>
@@ -15,12 +13,11 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "project/ProjectFile.h"
-#include "project/ProjectFileErrors.h"
 #include "ui/dialogs/MessageService.h"
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/ResultPanel.h"
 
 namespace vek {
 
@@ -28,7 +25,7 @@ namespace {
 
 constexpr const char* kProposedFileName = "VekProject.vek";
 constexpr const char* kFileFilter = "VekProject (*.vek)";
-constexpr const char* kFileExtension = ".vek";
+constexpr const char* kFileExtension = ".vek";  // of a dropped file that opens
 
 std::filesystem::path FilePath(const QString& fileName) {
   return std::filesystem::path(QFile::encodeName(fileName).toStdString());
@@ -91,14 +88,11 @@ void TMainForm::ConnectProjectCommands() {
   connect(MItemHeadSave, &QAction::triggered, this, [this] { OnClickMenuSave(); });
   connect(MItemHeadSaveAs, &QAction::triggered, this, [this] { OnClickMenuSaveAs(); });
   connect(MItemHeadCalculate, &QAction::triggered, this, [this] { OnClickCalculateVEK(); });
-  connect(BtVekResult, &QToolButton::clicked, this, [this] { OnClickShowResult(); });
-  connect(BtNewProjectComponent, &QToolButton::clicked, this,
-          [this] { OnClickNewProjectComponent(); });
-  connect(BtDeletSelectedProjectComponent, &QToolButton::clicked, this,
-          [this] { OnClickDeleteProjectComponent(); });
-  connect(BtProjectSettings, &QToolButton::clicked, this,
-          [this] { OnClickShowVekProjectSettings(); });
+  connect(FResultPanel, &TResultPanel::ResultClicked, this, [this] { OnClickShowResult(); });
+  ConnectProjectPanel();
   new TFileDropFilter(this, PanelDragDrop);
+  // What is only on screen reaches the case before the session saves or copies it.
+  FSession.SetWriteInputs([this](TVek&) { WriteInputsToVek(); });
 
   const QString filter = QString::fromLatin1(kFileFilter);
   FOpenFileDialog = [this, filter](const QString&) {
@@ -133,7 +127,6 @@ void TMainForm::OnClickMenuNew() {
     return;
   }
   NewProject();
-  AddNewProjectComponent();
 }
 
 void TMainForm::OnClickMenuOpen() {
@@ -148,8 +141,12 @@ void TMainForm::OnClickMenuSaveAs() {
   SaveProjectAs();
 }
 
+QString TMainForm::Filename() const {
+  return QFile::decodeName(QByteArray::fromStdString(FSession.GetFileName().string()));
+}
+
 bool TMainForm::AskSaveChanges() {
-  if (!FIsChangeForSave) {
+  if (!FSession.IsChangeForSave()) {
     return true;
   }
   switch (MessageService().Confirm(Text("SaveQuestion"))) {
@@ -165,41 +162,27 @@ bool TMainForm::AskSaveChanges() {
 }
 
 bool TMainForm::SaveProject() {
-  if (FFilename.isEmpty()) {
+  const TSessionResult result = FSession.Save();
+  if (result.Error == TSessionError::NoFileName) {
     return SaveProjectAs();
   }
-  WriteInputsToVek();
-  try {
-    SaveProjectToFile(FFilename);
-  } catch (const std::exception&) {
-    MessageService().ShowError(Text("ErrorSaveProjectData"));
-    return false;
-  }
-  return true;
+  return ReportSaveResult(result);
 }
 
 bool TMainForm::SaveProjectAs() {
-  QString fileName = FSaveFileDialog(QString::fromLatin1(kProposedFileName));
+  const QString fileName = FSaveFileDialog(QString::fromLatin1(kProposedFileName));
   if (fileName.isEmpty()) {
     return false;
   }
-  WriteInputsToVek();
-  if (!fileName.endsWith(QLatin1String(kFileExtension))) {
-    fileName += QLatin1String(kFileExtension);
-  }
-  try {
-    SaveProjectToFile(fileName);
-  } catch (const std::exception&) {
-    MessageService().ShowError(Text("ErrorSaveProjectData"));
-    return false;
-  }
-  FFilename = fileName;
-  return true;
+  return ReportSaveResult(
+      FSession.SaveAs(ProjectFileName(QFile::encodeName(fileName).toStdString())));
 }
 
-void TMainForm::SaveProjectToFile(const QString& fileName) {
-  ::vek::SaveProjectToFile(*FVekProject, FilePath(fileName));
-  FIsChangeForSave = false;
+bool TMainForm::ReportSaveResult(const TSessionResult& result) {
+  if (!result.IsOk()) {
+    MessageService().ShowError(Text("ErrorSaveProjectData"));
+  }
+  return result.IsOk();
 }
 
 void TMainForm::OpenProject(const QString& fileName) {
@@ -213,30 +196,26 @@ void TMainForm::OpenProject(const QString& fileName) {
       return;
     }
   }
-  std::unique_ptr<TVekProject> project;
+  TSessionResult result;
   try {
     // Reading recalculates every assigned component.
     const TBusyCursor busy;
-    project = LoadProjectFromFile(FilePath(name));
-  } catch (const ELoadProjectError& error) {
-    // What is wrong and where, below the usual message; the reason quotes the file escaped.
-    MessageService().ShowError(Text("ErrorLoadProjectData") + QStringLiteral("\n\n") +
-                               QString::fromStdString(error.Reason()));
-    return;
+    result = FSession.Open(FilePath(name));
   } catch (const std::bad_alloc&) {
     MessageService().ShowError(QStringLiteral("out of memory"));
     return;
-  } catch (const std::exception&) {
-    MessageService().ShowError(Text("ErrorLoadProjectData"));
+  }
+  if (result.Error == TSessionError::LoadFailed) {
+    // What is wrong and where, below the usual message; the reason quotes the file escaped.
+    MessageService().ShowError(Text(result.MessageKey.c_str()) + QStringLiteral("\n\n") +
+                               QString::fromStdString(result.Reason));
     return;
   }
-  if (!IsAdminMode() && IsAdminOnlyProject(*project)) {
-    MessageService().ShowError(Text("ErrorLoadAdminProjectData"));
+  if (!result.IsOk()) {
+    MessageService().ShowError(Text(result.MessageKey.c_str()));
     return;
   }
-  NewProject();
-  ApplyProject(std::move(project));
-  FFilename = name;
+  ShowProject();
 }
 
 void TMainForm::PanelDragDropDragDrop(const QStringList& fileNames) {

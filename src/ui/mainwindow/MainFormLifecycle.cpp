@@ -25,6 +25,7 @@
 #include "ui/controls/HintCallout.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/ProjectPanel.h"
 
 namespace vek {
 
@@ -70,7 +71,6 @@ void TMainForm::OnShowForm() {
     FSplashScreen->show();
   }
   NewProject();
-  AddNewProjectComponent();
   TranslationToFormObjects();
 }
 
@@ -173,18 +173,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
-    case QEvent::FocusIn:
-      if (watched == CBoxWallParapetConcreteQuality || watched == CBoxCeilingWallAnchoringBase ||
-          watched == CBoxCeilingWallCeilingTileConcreteQuality ||
-          watched == EditCeilingWallConcreteThickness) {
-        OnEnterWallInput();
-      }
-      break;
     case QEvent::FocusOut:
       // Leaving an edit of the selected component takes its texts over.
-      if (watched == EditSelectedProjectComponent ||
-          watched == EditSelectedProjectComponentPosition ||
-          watched == EditSelectedProjectComponentQuantity) {
+      if (FProjectPanel->IsComponentEdit(watched)) {
         OnExitChangeVekComponent();
       }
       break;
@@ -239,7 +230,7 @@ bool TMainForm::OnKeyDown(QWidget* target, QKeyEvent* event) {
       }
       return true;
     }
-    if (target == EditSelectedProjectComponentPosition || target == EditSelectedProjectComponent) {
+    if (FProjectPanel->IsNameOrPositionEdit(target)) {
       OnReturnVekComponent();
     }
     FocusNextControl(this, FocusedTabNumber(), FMaxTabOrder);
@@ -248,7 +239,7 @@ bool TMainForm::OnKeyDown(QWidget* target, QKeyEvent* event) {
   const bool isArrow =
       key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
   // The selection of the project list changes only by mouse click.
-  return isArrow && target == LBoxVekProjectComponent;
+  return isArrow && FProjectPanel->IsComponentList(target);
 }
 
 }  // namespace vek

@@ -1,29 +1,15 @@
-// The open project: a new project, applying it, its first component, the selection of a
-// component and the result display of the selected one.
+// The open project on screen: the project group shows the session's project, the window
+// the selected component's inputs, result and header texts.
 #include <QAction>
-#include <QDate>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
-#include "language/Language.h"
-#include "session/PositionMark.h"
 #include "ui/controls/Expander.h"
-#include "ui/controls/PanelStyles.h"
-#include "ui/controls/VekProjectListBoxItem.h"
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/ProjectPanel.h"
+#include "ui/panels/ResultPanel.h"
 
 namespace vek {
-
-namespace {
-
-// Days since 30 December 1899, the date origin of the project file.
-double Today() {
-  return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
-}
-
-}  // namespace
 
 void TMainForm::SetEditText(QLineEdit* edit, const QString& text) {
   edit->setText(text);
@@ -31,139 +17,104 @@ void TMainForm::SetEditText(QLineEdit* edit, const QString& text) {
 }
 
 TVek& TMainForm::SelectedVek() {
-  if (FVekProject != nullptr && FSelectedVekComponentIndex >= 0 &&
-      FSelectedVekComponentIndex < static_cast<int>(FVekProject->GetVekComponentList().size())) {
-    return *FVekProject->GetVekComponentList()[static_cast<std::size_t>(FSelectedVekComponentIndex)]
-                ->GetVek();
+  if (TVek* vek = FSession.SelectedVek()) {
+    return *vek;
   }
   FUnkeptVek = std::make_unique<TVek>();
   return *FUnkeptVek;
 }
 
 void TMainForm::NewProject() {
-  FFilename.clear();
-  auto project = std::make_unique<TVekProject>();
-  project->SetDate(Today());
-  project->SetProject(Language().PrintL("DefaultNewProject"));
-  project->SetCompanyReviser(qEnvironmentVariable("USERNAME").toStdString());
-  ApplyProject(std::move(project));
+  FSession.New();
+  ShowProject();
 }
 
 void TMainForm::ApplyProject(std::unique_ptr<TVekProject> project) {
-  LBoxVekProjectComponent->clear();
-  FSelectedVekComponentIndex = -1;
+  FSession.ApplyProject(std::move(project));
+  ShowProject();
+}
+
+void TMainForm::ShowProject() {
   ResetInputLabelColors();
-  FVekProject = std::move(project);
-  LblProjectName->setText(QString::fromStdString(FVekProject->GetProject()));
-  const auto& components = FVekProject->GetVekComponentList();
-  for (std::size_t i = 0;
-       i < components.size() &&
-       static_cast<std::size_t>(LBoxVekProjectComponent->count()) < components.size();
-       ++i) {
-    AddComponentListItem(*components[i]);
-  }
-  ProjectSettingsForm()->SetVekProject(FVekProject.get());
-  ApplyProjectToSettings(FSettings, SelectedVek());
+  ProjectSettingsForm()->SetVekProject(FSession.GetProject());
+  FProjectPanel->ShowProject();
   UpdateNonStandardSizeItem();
-  FIsChangeForSave = false;
   ExpanderPSMProject->SetExpanded(true);
 }
 
-void TMainForm::AddNewProjectComponent() {
-  const auto& components = FVekProject->GetVekComponentList();
-  const std::string lastPosition =
-      components.empty() ? std::string() : components.back()->GetPosition();
-  const std::string position =
-      ProposePositionMark(*FVekProject, components.empty() ? nullptr : &lastPosition,
-                          Language().PrintL("DefaultNewComponentPosition"));
-  std::unique_ptr<TVek> vek;
-  if (components.empty() || FSelectedVekComponentIndex < 0) {
-    vek = std::make_unique<TVek>();
-  } else {
-    WriteInputsToVek();
-    vek = std::make_unique<TVek>(SelectedVek());
-  }
-  auto component = std::make_unique<TVekComponent>(
-      std::move(vek), position, Language().PrintL("DefaultNewComponentComponent"), 1);
-  const TVekComponent* added = component.get();
-  if (FVekProject->AddVekComponent(component)) {
-    AddComponentListItem(*added);
-  }
+void TMainForm::ConnectProjectPanel() {
+  FProjectPanel->SetResultText([this] { return FResultPanel->ResultText(); });
+  connect(FProjectPanel, &TProjectPanel::SelectionShown, this,
+          [this](bool changed) { OnSelectionShown(changed); });
+  connect(FProjectPanel, &TProjectPanel::ComponentEdited, this,
+          [this](const QString& name, const QString& position) {
+            SetEditText(EditDrawAreaComponent, name);
+            SetEditText(EditDrawAreaPosition, position);
+          });
+  connect(FProjectPanel, &TProjectPanel::TextsChanged, this, [this] { RefreshProjectTexts(); });
+  connect(FProjectPanel, &TProjectPanel::ProjectSettingsClicked, this,
+          [this] { OnClickShowVekProjectSettings(); });
 }
 
-void TMainForm::AddComponentListItem(const TVekComponent& component) {
-  auto* item = new TVekProjectListBoxItem(LBoxVekProjectComponent);
-  item->setText(QString::fromStdString(component.GetPosition()));
-  item->SetQuantity(component.GetQuantity());
-  LBoxVekProjectComponent->setCurrentRow(LBoxVekProjectComponent->count() - 1);
-  OnClickProjectComponentItem();
+void TMainForm::OnSelectionShown(bool changed) {
+  ResetInputLabelColors();
+  const TVekComponent* component = FSession.SelectedComponent();
+  if (!changed || component == nullptr) {
+    return;
+  }
+  SetEditText(EditDrawAreaComponent, QString::fromStdString(component->GetComponent()));
+  SetEditText(EditDrawAreaPosition, QString::fromStdString(component->GetPosition()));
+  TVek& vek = *component->GetVek();
+  vek.StopFsm();
+  ShowVekInputs();
+  vek.RunFsm();
+  ShowResultState();
 }
 
 void TMainForm::OnClickProjectComponentItem() {
-  const int oldIndex = FSelectedVekComponentIndex;
-  FSelectedVekComponentIndex = LBoxVekProjectComponent->currentRow();
-  ResetInputLabelColors();
-  if (FSelectedVekComponentIndex != oldIndex && FSelectedVekComponentIndex >= 0) {
-    const TVekComponent& component =
-        *FVekProject->GetVekComponentList()[static_cast<std::size_t>(FSelectedVekComponentIndex)];
-    const QString name = QString::fromStdString(component.GetComponent());
-    const QString position = QString::fromStdString(component.GetPosition());
-    SetEditText(EditSelectedProjectComponent, name);
-    SetEditText(EditDrawAreaComponent, name);
-    SetEditText(EditSelectedProjectComponentPosition, position);
-    SetEditText(EditDrawAreaPosition, position);
-    EditSelectedProjectComponentQuantity->setText(QString::number(component.GetQuantity()));
-    TVek& vek = *component.GetVek();
-    vek.StopFsm();
-    ShowVekInputs();
-    vek.RunFsm();
-    ShowResultState();
-  }
-  LBoxVekProjectComponent->setFocus();
+  FProjectPanel->SelectCurrentEntry();
+}
+
+void TMainForm::OnClickNewProjectComponent() {
+  FProjectPanel->AddComponent();
+}
+
+void TMainForm::OnClickDeleteProjectComponent() {
+  FProjectPanel->DeleteComponent();
+}
+
+void TMainForm::CommitComponentEdits() {
+  FProjectPanel->CommitComponentEdits();
+}
+
+void TMainForm::OnClickShowVekProjectSettings() {
+  FSession.MarkChanged();
+  TVekProjectSettingsForm* form = ProjectSettingsForm();
+  form->SetVekProject(FSession.GetProject());
+  form->exec();
+  RefreshProjectTexts();
 }
 
 void TMainForm::RefreshProjectTexts() {
-  if (FVekProject == nullptr) {
+  const TVekProject* project = FSession.GetProject();
+  if (project == nullptr) {
     return;
   }
-  const QString name = QString::fromStdString(FVekProject->GetProject());
-  if (LblProjectName->text() != name) {
-    LblProjectName->setText(name);
-  }
+  FProjectPanel->RefreshTexts();
+  const QString name = QString::fromStdString(project->GetProject());
   if (EditDrawAreaProject->text() != name) {
     SetEditText(EditDrawAreaProject, name);
-  }
-  for (int row = 0; row < LBoxVekProjectComponent->count(); ++row) {
-    if (TVekProjectListBoxItem* item = TVekProjectListBoxItem::At(LBoxVekProjectComponent, row)) {
-      item->RefreshType();
-    }
   }
 }
 
 void TMainForm::ShowResultState() {
-  TVek& vek = SelectedVek();
-  if (vek.GetState() == TVEKState::ASSIGNED) {
-    const TVEKResult result = vek.GetSelectedVEKResult();
-    if (!TVek::IsVEKResultEmpty(result)) {
-      const char* style = !result.IsAllProof ? kPanelStyleRed
-                          : result.IsWarning ? kPanelStyleOrange
-                                             : kPanelStyleGreen;
-      SetPanelStyle(PanelResult, QString::fromLatin1(style));
-    }
-    LblResult->setText(QString::fromStdString(ShownVariantKey(vek.GetAssignedVek())));
-    MItemHeadPrint->setEnabled(true);
-  } else {
-    SetPanelStyle(PanelResult, QString::fromLatin1(kPanelHeadStyleWhite));
-    LblResult->setText(QStringLiteral("N/A"));
-    MItemHeadPrint->setEnabled(false);
-  }
-  if (TVekProjectListBoxItem* item =
-          TVekProjectListBoxItem::At(LBoxVekProjectComponent, FSelectedVekComponentIndex)) {
-    item->SetType(LblResult->text());
-  }
+  const TVek& vek = SelectedVek();
+  FResultPanel->ShowResult(vek);
+  MItemHeadPrint->setEnabled(vek.GetState() == TVEKState::ASSIGNED);
+  FProjectPanel->SetSelectedType(FResultPanel->ResultText());
   bool anyResult = false;
-  if (FVekProject != nullptr) {
-    for (const std::unique_ptr<TVekComponent>& component : FVekProject->GetVekComponentList()) {
+  if (const TVekProject* project = FSession.GetProject()) {
+    for (const std::unique_ptr<TVekComponent>& component : project->GetVekComponentList()) {
       anyResult = anyResult || !TVek::IsVEKResultEmpty(component->GetVek()->GetSelectedVEKResult());
     }
   }

@@ -12,6 +12,8 @@
 #include "language/Language.h"
 #include "ui/controls/Expander.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/ProjectPanel.h"
+#include "ui/panels/ResultPanel.h"
 
 #include "ui/controls/VekIDListBoxItem.h"
 #include "ui/dialogs/MessageService.h"
@@ -219,8 +221,8 @@ void TMainForm::TranslationToFormObjects() {
                  Text("LblWorkloadDescriptionLiveLoad") + QLatin1Char(' ') +
                      Text("LblWorkloadDescriptionLiveLoad2"));
 
-  if (!LblResult->text().contains(QLatin1String("VEK"))) {
-    LblResult->setText(Text("LblResultNotVek"));
+  if (!FResultPanel->ShowsVariant()) {
+    FResultPanel->ShowPlaceholder(Text("LblResultNotVek"));
   }
   // The region entries after the first take their new texts in place; the selection stays.
   for (int row = 1; row < CBoxWorkloadWindRegion->count(); ++row) {
@@ -237,7 +239,7 @@ void TMainForm::TranslationToFormObjects() {
   for (const std::function<void()>& translate : FTranslationTargets) {
     translate();
   }
-  if (FVekProject != nullptr && FIsLanguageChange) {
+  if (FSession.GetProject() != nullptr && FIsLanguageChange) {
     TranslateDefaultNames();
   }
 }
@@ -246,22 +248,21 @@ void TMainForm::TranslateDefaultNames() {
   const TDefaultNames& defaults = DefaultNames();
   const std::string project = Language().PrintL("DefaultNewProject");
   const std::string component = Language().PrintL("DefaultNewComponentComponent");
-  const std::string& name = FVekProject->GetProject();
+  TVekProject& vekProject = *FSession.GetProject();
+  const std::string& name = vekProject.GetProject();
   if (name == defaults.GermanProject || name == defaults.EnglishProject) {
-    FVekProject->SetProject(project);
+    vekProject.SetProject(project);
   }
-  for (const std::unique_ptr<TVekComponent>& entry : FVekProject->GetVekComponentList()) {
+  for (const std::unique_ptr<TVekComponent>& entry : vekProject.GetVekComponentList()) {
     const std::string& componentName = entry->GetComponent();
     if (componentName == defaults.GermanComponent || componentName == defaults.EnglishComponent) {
       entry->SetComponent(component);
     }
   }
   RefreshProjectTexts();
-  if (FSelectedVekComponentIndex >= 0) {
-    const QString selected = QString::fromStdString(
-        FVekProject->GetVekComponentList()[static_cast<std::size_t>(FSelectedVekComponentIndex)]
-            ->GetComponent());
-    SetEditText(EditSelectedProjectComponent, selected);
+  if (const TVekComponent* component = FSession.SelectedComponent()) {
+    const QString selected = QString::fromStdString(component->GetComponent());
+    FProjectPanel->ShowSelectedName();
     SetEditText(EditDrawAreaComponent, selected);
   }
 }

@@ -19,6 +19,8 @@
 #include "ui/controls/NumValidation.h"
 #include "ui/dialogs/MessageService.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/SlabPanel.h"
+#include "ui/panels/WallPanel.h"
 
 namespace vek {
 
@@ -97,20 +99,19 @@ void TMainForm::ConnectInputHandlers() {
   onIndex(CBoxAnchorAdjustable, &TMainForm::OnChangeBtValue);
   onIndex(CBoxAnchorReinforcement, &TMainForm::OnChangeAnchorRebar);
 
-  onValue(WHeightNumBx, &TMainForm::OnChangeWallHeight);
-  onValue(WLengthNumBx, &TMainForm::OnChangeWallLength);
-  onValue(WWeightNumBx, &TMainForm::OnChangeWallWeight);
-  onValue(WGapNumBx, &TMainForm::OnChangeWallGap);
-  onValue(WMidXNumBx, &TMainForm::OnChangeWallMiddleX);
-  onValue(WGapENumBx, &TMainForm::OnChangeWallGapE);
-  onIndex(CBoxWallParapetConcreteQuality, &TMainForm::OnChangeConcreteQuality);
+  connect(FWallPanel, &TWallPanel::Entered, this, [this] { OnEnterWallInput(); });
 
   // The slab group and the building area reach the design case with WriteInputsToVek.
-  onIndex(CBoxCeilingWallAnchoringBase, &TMainForm::OnChangeValue);
-  onIndex(CBoxCeilingWallCeilingTileConcreteQuality, &TMainForm::OnChangeValue);
+  connect(FSlabPanel, &TSlabPanel::Changed, this, [this] { OnChangeValue(); });
+  connect(FSlabPanel, &TSlabPanel::Entered, this, [this] { OnEnterWallInput(); });
   onIndex(CBoxWorkloadBuildingArea, &TMainForm::OnChangeValue);
-  ConnectTypedEdit(EditSelectedProjectComponent, nullptr, [this] { OnChangeValue(); });
-  for (QLineEdit* edit : {EditCeilingWallConcreteThickness, EditSelectedProjectComponentQuantity}) {
+  // The project and slab groups' edit fields share the window's numeric editing.
+  const auto panelEdit = [this](const char* name) {
+    return findChild<QLineEdit*>(QString::fromLatin1(name));
+  };
+  ConnectTypedEdit(panelEdit("EditSelectedProjectComponent"), nullptr, [this] { OnChangeValue(); });
+  for (QLineEdit* edit : {panelEdit("EditCeilingWallConcreteThickness"),
+                          panelEdit("EditSelectedProjectComponentQuantity")}) {
     AttachNumericEdit(edit, true);
     ConnectTypedEdit(edit, wholeMillimetres(edit),
                      [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
@@ -162,14 +163,6 @@ void TMainForm::ConnectInputHandlers() {
   distance(Az2NumBx, &TVek::SetA_2z);
   distance(Ay1NumBx, &TVek::SetA_1y);
   distance(Ay2NumBx, &TVek::SetA_2y);
-
-  connect(LBoxVekProjectComponent, &QListWidget::itemClicked, this,
-          [this] { OnClickProjectComponentItem(); });
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           CBoxWallParapetConcreteQuality, CBoxCeilingWallAnchoringBase,
-           CBoxCeilingWallCeilingTileConcreteQuality, EditCeilingWallConcreteThickness}) {
-    control->installEventFilter(this);
-  }
 }
 
 void TMainForm::TrackEditedInputs() {
@@ -178,7 +171,7 @@ void TMainForm::TrackEditedInputs() {
     const auto mark = [this, control] {
       if (!FIsFillingPanels) {
         FEditedInputs.insert(control);
-        FIsChangeForSave = true;
+        FSession.MarkChanged();
       }
     };
     // The project group's edits are taken over with the component (CommitComponentEdits).
@@ -220,6 +213,10 @@ TVek& TMainForm::InputTarget() {
     return *FFillScratch;
   }
   return SelectedVek();
+}
+
+void TMainForm::InputChanged() {
+  OnChangeValue();
 }
 
 void TMainForm::OnChangeValue() {
@@ -299,74 +296,6 @@ void TMainForm::OnChangeBtValue() {
 void TMainForm::OnChangeAnchorRebar() {
   OnChangeValue();
   InputTarget().SetIsRebarNr(CBoxAnchorReinforcement->currentIndex() != 0);
-}
-
-void TMainForm::OnChangeConcreteQuality() {
-  OnChangeValue();
-  const int entry = CBoxWallParapetConcreteQuality->currentIndex();
-  if (entry >= 0) {
-    InputTarget().SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, entry));
-  }
-}
-
-void TMainForm::OnChangeWallHeight() {
-  OnChangeValue();
-  const double value = WHeightNumBx->value();
-  if (value < kMinWallHeight) {
-    ShowInputError("ErrorWallHeight");
-  }
-  InputTarget().SetH_br(std::max(kMinWallHeight, value));
-}
-
-void TMainForm::OnChangeWallLength() {
-  OnChangeValue();
-  const double value = WLengthNumBx->value();
-  if (value < kMinWallLength) {
-    ShowInputError("ErrorWallLength");
-  }
-  InputTarget().SetL_br(std::max(kMinWallLength, value));
-  OnChangeWallGap();
-}
-
-void TMainForm::OnChangeWallWeight() {
-  OnChangeValue();
-  const double value = WWeightNumBx->value();
-  if (value < kMinWallThickness) {
-    ShowInputError("ErrorWallWeight");
-  }
-  InputTarget().SetF(std::max(kMinWallThickness, value));
-}
-
-void TMainForm::OnChangeWallGap() {
-  OnChangeValue();
-  const double gap = WGapNumBx->value();
-  const double length = WLengthNumBx->value();
-  if (gap < kMinAnchorDistance) {
-    ShowInputError("ErrorWallGap");
-  } else if (IsAnchorDistanceBeyondEdges(length, gap)) {
-    ShowInputError("ErrorBorderWallGap");
-    WGapNumBx->setValue(static_cast<int>(length - kAnchorEdgeDistances));
-  }
-  WriteWallGapToVek();
-}
-
-void TMainForm::WriteWallGapToVek() {
-  TVek& vek = InputTarget();
-  vek.SetL_0(AnchorDistanceFor(vek, WGapNumBx->value()));
-}
-
-void TMainForm::OnChangeWallMiddleX() {
-  OnChangeValue();
-  InputTarget().SetX(WMidXNumBx->value());
-}
-
-void TMainForm::OnChangeWallGapE() {
-  OnChangeValue();
-  const double value = WGapENumBx->value();
-  if (value < kMinWallGapE) {
-    ShowInputInformation("ErrorWallGapE");
-  }
-  InputTarget().SetE_(std::max(kMinWallGapE, value));
 }
 
 void TMainForm::OnChangeNumValidationMinValueForMM(QLineEdit* edit) {

@@ -1,17 +1,15 @@
-// Layout of the project, anchor, façade-panel, slab, fastener and result groups.
+// Layout of the anchor group.
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/controls/PanelStyles.h"
-#include "ui/controls/VekProjectListBoxItem.h"
 #include "ui/mainwindow/MainForm.h"
 #include "ui/mainwindow/MainFormBuild.h"
 
@@ -75,64 +73,6 @@ QVBoxLayout* MakeGroupLayout(QWidget* panel) {
 }
 
 }  // namespace
-
-QWidget* TMainForm::CreateProjectPanel() {
-  QWidget* panel = MakePanel(nullptr, QStringLiteral("PanelPSMProject"));
-  QGridLayout* grid = MakeInputGrid(panel);
-
-  LblProject = MakeHeading(panel, QStringLiteral("LblProject"));
-  LblProjectName = new QLabel(panel);
-  LblProjectName->setObjectName(QStringLiteral("LblProjectName"));
-  LblProjectName->setWordWrap(true);
-  BtProjectSettings = MakeIconButton(panel, QStringLiteral("BtProjectSettings"),
-                                     QStringLiteral(":/icons/projectsettings.svg"));
-  auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(LblProject);
-  nameRow->addWidget(BtProjectSettings);
-  grid->addLayout(nameRow, grid->rowCount(), 0, 1, 4);
-  AddWideRow(grid, LblProjectName);
-
-  LBoxVekProjectComponent = new QListWidget(panel);
-  LBoxVekProjectComponent->setObjectName(QStringLiteral("LBoxVekProjectComponent"));
-  LBoxVekProjectComponent->setFixedHeight(108);
-  TVekProjectListBoxItem::InstallDelegate(LBoxVekProjectComponent);
-  BtNewProjectComponent = MakeIconButton(panel, QStringLiteral("BtNewProjectComponent"),
-                                         QStringLiteral(":/icons/add.svg"));
-  BtDeletSelectedProjectComponent =
-      MakeIconButton(panel, QStringLiteral("BtDeletSelectedProjectComponent"),
-                     QStringLiteral(":/icons/delete.svg"));
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(BtNewProjectComponent);
-  buttons->addWidget(BtDeletSelectedProjectComponent);
-  buttons->addStretch();
-  auto* listRow = new QHBoxLayout;
-  listRow->addWidget(LBoxVekProjectComponent);
-  listRow->addLayout(buttons);
-  grid->addLayout(listRow, grid->rowCount(), 0, 1, 4);
-
-  EditSelectedProjectComponent =
-      MakeTextEdit(panel, QStringLiteral("EditSelectedProjectComponent"));
-  EditSelectedProjectComponentPosition =
-      MakeTextEdit(panel, QStringLiteral("EditSelectedProjectComponentPosition"));
-  EditSelectedProjectComponentQuantity =
-      MakeNumberEdit(panel, QStringLiteral("EditSelectedProjectComponentQuantity"));
-  const auto addEditRow = [&](const char* labelName, QLineEdit* edit, bool wide) {
-    QLabel* label = MakeLabel(panel, QString::fromLatin1(labelName));
-    const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    if (wide) {
-      // Wider than the value fields, so a long default name shows in full.
-      edit->setFixedWidth(kNameFieldWidth);
-      grid->addWidget(edit, row, 1, 1, 3);
-    } else {
-      grid->addWidget(edit, row, 2);
-    }
-  };
-  addEditRow("LblSelectedProjectComponent", EditSelectedProjectComponent, true);
-  addEditRow("LblSelectedProjectComponentPosition", EditSelectedProjectComponentPosition, true);
-  addEditRow("LblSelectedProjectComponentQuantity", EditSelectedProjectComponentQuantity, false);
-  return panel;
-}
 
 QWidget* TMainForm::CreateAnchorPanel() {
   PanelPSMAnchor = MakePanel(nullptr, QStringLiteral("PanelPSMAnchor"));
@@ -236,119 +176,6 @@ QWidget* TMainForm::CreateAnchorPanel() {
               CBoxAnchorReinforcement);
   layout->addWidget(kind);
   return PanelPSMAnchor;
-}
-
-QWidget* TMainForm::CreateWallPanel() {
-  QWidget* panel = MakePanel(nullptr, QStringLiteral("PanelPSMWall"));
-  QGridLayout* grid = MakeInputGrid(panel);
-  AddWideRow(grid, MakeHeading(panel, QStringLiteral("LblWallPrecastConcrete")));
-
-  const auto addRow = [&](const char* labelName, const char* symbol, QSpinBox* box) {
-    const QString name = QString::fromLatin1(labelName);
-    AddInputRow(grid, MakeLabel(panel, name),
-                MakeSymbol(panel, name + QStringLiteral("Symbol"), QString::fromUtf8(symbol)), box,
-                MakeUnit(panel, name + QStringLiteral("Measure"), QStringLiteral("mm")));
-  };
-  WHeightNumBx = MakeSpinBox(panel, QStringLiteral("WHeightNumBx"), 430, 10000, 430);
-  addRow("LblWallHeight", "h<sub>br</sub>", WHeightNumBx);
-  WLengthNumBx = MakeSpinBox(panel, QStringLiteral("WLengthNumBx"), 400, 10000, 400);
-  addRow("LblWallLength", "&#8467;<sub>br</sub>", WLengthNumBx);
-  WWeightNumBx = MakeSpinBox(panel, QStringLiteral("WWeightNumBx"), 90, 1000, 200);
-  addRow("LblWallWeight", "f", WWeightNumBx);
-  WGapNumBx = MakeSpinBox(panel, QStringLiteral("WGapNumBx"), 200, 10000, 200);
-  addRow("LblWallGap", "&#8467;<sub>0</sub>", WGapNumBx);
-  WMidXNumBx = MakeSpinBox(panel, QStringLiteral("WMidXNumBx"), 0, 1000, 200);
-  addRow("LblWallMiddleX", "x", WMidXNumBx);
-  WGapENumBx = MakeSpinBox(panel, QStringLiteral("WGapENumBx"), 0, 200, 200);
-  addRow("LblWallGapE", "e", WGapENumBx);
-
-  CBoxWallParapetConcreteQuality =
-      MakeComboBox(panel, QStringLiteral("CBoxWallParapetConcreteQuality"),
-                   {QStringLiteral("C30/37"), QStringLiteral("C35/45"), QStringLiteral("C40/50"),
-                    QStringLiteral("C45/55"), QStringLiteral("C50/60")},
-                   0);
-  AddComboRow(grid, MakeLabel(panel, QStringLiteral("LblWallParapetConcreteQuality")),
-              CBoxWallParapetConcreteQuality);
-  return panel;
-}
-
-QWidget* TMainForm::CreateCeilingWallPanel() {
-  QWidget* panel = MakePanel(nullptr, QStringLiteral("PanelPSMCeilingWall"));
-  QGridLayout* grid = MakeInputGrid(panel);
-  auto* noteRow = new QHBoxLayout;
-  noteRow->addWidget(MakeLabel(panel, QStringLiteral("LblCeilingWallGabReinforcement")));
-  noteRow->addWidget(MakeIconButton(panel, QStringLiteral("BtDetailInfoGabReinforcement"),
-                                    QStringLiteral(":/icons/detailinfo.svg")));
-  grid->addLayout(noteRow, grid->rowCount(), 0, 1, 4);
-  AddWideRow(grid, MakeHeading(panel, QStringLiteral("LblCeilingWallDescriptionCeilingPlate")));
-
-  CBoxCeilingWallCeilingTileConcreteQuality =
-      MakeComboBox(panel, QStringLiteral("CBoxCeilingWallCeilingTileConcreteQuality"),
-                   {QStringLiteral("C20/25"), QStringLiteral("C25/30"), QStringLiteral("C30/37"),
-                    QStringLiteral("C35/45"), QStringLiteral("C40/50"), QStringLiteral("C45/55"),
-                    QStringLiteral("C50/60")},
-                   3);
-  AddComboRow(grid, MakeLabel(panel, QStringLiteral("LblCeilingWallCeilingTileConcreteQuality")),
-              CBoxCeilingWallCeilingTileConcreteQuality);
-  CBoxCeilingWallAnchoringBase = MakeComboBox(panel, QStringLiteral("CBoxCeilingWallAnchoringBase"),
-                                              {QString(), QString()}, 1);
-  SetItemNames(CBoxCeilingWallAnchoringBase,
-               {QStringLiteral("LBoxItemAnchoringBaseCrackedConcrete"),
-                QStringLiteral("LBoxItemAnchoringBaseNonCrackedConcrete")});
-  AddComboRow(grid, MakeLabel(panel, QStringLiteral("LblCeilingWallAnchoringBase")),
-              CBoxCeilingWallAnchoringBase);
-  EditCeilingWallConcreteThickness =
-      MakeNumberEdit(panel, QStringLiteral("EditCeilingWallConcreteThickness"));
-  AddInputRow(grid, MakeLabel(panel, QStringLiteral("LblCeilingWallConcreteThickness")),
-              MakeSymbol(panel, QStringLiteral("LblCeilingWallConcreteThicknessSymbol"),
-                         QStringLiteral("h<sub>1</sub>")),
-              EditCeilingWallConcreteThickness,
-              MakeUnit(panel, QStringLiteral("LblCeilingWallConcreteThicknessMeasure"),
-                       QStringLiteral("mm")));
-  return panel;
-}
-
-QWidget* TMainForm::CreateFixturesPanel() {
-  // The radio buttons join at run time at their fixed places.
-  PanelPSMFixtures = new TFixedPanel(QStringLiteral("PanelPSMFixtures"), QSize(370, 190));
-  QLabel* note =
-      MakeLabel(PanelPSMFixtures, QStringLiteral("LblFixturesAssessmentFastenerSeparately"));
-  note->setGeometry(15, 10, 345, 32);
-  QToolButton* screw = MakeIconButton(PanelPSMFixtures, QStringLiteral("BtDetailInfoSpecialScrew"),
-                                      QStringLiteral(":/icons/detailinfo.svg"));
-  screw->move(320, 44);
-  QToolButton* dowel = MakeIconButton(PanelPSMFixtures, QStringLiteral("BtDetailInfoDowel"),
-                                      QStringLiteral(":/icons/detailinfo.svg"));
-  dowel->move(320, 71);
-  QLabel* material = MakeHeading(PanelPSMFixtures, QStringLiteral("LblFixturesMaterial"));
-  material->setGeometry(15, 104, 345, 20);
-  return PanelPSMFixtures;
-}
-
-QWidget* TMainForm::CreateResultPanel() {
-  QWidget* panel = MakePanel(nullptr, QStringLiteral("PanelPSMResult"));
-  QGridLayout* grid = MakeInputGrid(panel);
-  AddWideRow(grid, MakeLabel(panel, QStringLiteral("LblResultAnchor")));
-  PanelResult = new QFrame(panel);
-  PanelResult->setObjectName(QStringLiteral("PanelResult"));
-  PanelResult->setMinimumHeight(34);
-  LblResult = new QLabel(PanelResult);
-  LblResult->setObjectName(QStringLiteral("LblResult"));
-  LblResult->setAlignment(Qt::AlignCenter);
-  QFont font = LblResult->font();
-  font.setBold(true);
-  LblResult->setFont(font);
-  auto* resultLayout = new QHBoxLayout(PanelResult);
-  resultLayout->setContentsMargins(6, 4, 6, 4);
-  resultLayout->addWidget(LblResult);
-  SetPanelStyle(PanelResult, QString::fromLatin1(kPanelHeadStyleWhite));
-  BtVekResult =
-      MakeIconButton(panel, QStringLiteral("BtVekResult"), QStringLiteral(":/icons/vekresult.svg"));
-  auto* row = new QHBoxLayout;
-  row->addWidget(PanelResult, 1);
-  row->addWidget(BtVekResult);
-  grid->addLayout(row, grid->rowCount(), 0, 1, 4);
-  return panel;
 }
 
 }  // namespace vek

@@ -18,6 +18,9 @@
 #include "ui/controls/VekCheckBox.h"
 #include "ui/controls/VekRadioButton.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/FixturesPanel.h"
+#include "ui/panels/SlabPanel.h"
+#include "ui/panels/WallPanel.h"
 
 namespace vek {
 
@@ -52,25 +55,6 @@ constexpr const char* kInputLabels[] = {
     "LblWorkloadDistanceCenterLine",
 };
 
-void SetEntry(QComboBox* combo, int entry) {
-  if (entry >= 0 && entry < combo->count()) {
-    combo->setCurrentIndex(entry);
-  }
-}
-
-// A number box shows the value unless it is not set.
-void ShowValue(QSpinBox* box, double value) {
-  if (!TStandardFnc::IsNullReal(value)) {
-    box->setValue(static_cast<int>(std::lround(value)));
-  }
-}
-
-void ShowValue(QDoubleSpinBox* box, double value) {
-  if (!TStandardFnc::IsNullReal(value)) {
-    box->setValue(value);
-  }
-}
-
 // Keeps the fill flag raised for the scope of the fill.
 class TFillGuard {
  public:
@@ -87,18 +71,11 @@ class TFillGuard {
 }  // namespace
 
 QString TMainForm::FormatNumber(double value) {
-  if (TStandardFnc::IsNullReal(value)) {
-    return QString();
-  }
-  return QString::fromStdString(TStandardFnc::FloatToString(value, -1));
+  return FormatInputNumber(value);
 }
 
 bool TMainForm::HoldsNumber(const QLineEdit* edit, double& value) {
-  const std::optional<double> number = ReadRegionalNumber(edit->text());
-  if (number) {
-    value = *number;
-  }
-  return number.has_value();
+  return ReadInputNumber(edit, value);
 }
 
 void TMainForm::SetNumberText(QLineEdit* edit, double value) {
@@ -153,23 +130,11 @@ void TMainForm::ShowVekInputs() {
   }
 
   // The length before the gap: the length runs the gap rules with the gap shown so far.
-  ShowValue(WHeightNumBx, vek.GetH_br());
-  ShowValue(WLengthNumBx, vek.GetL_br());
-  ShowValue(WWeightNumBx, vek.GetF());
-  ShowValue(WGapNumBx, vek.GetL_0());
-  ShowValue(WMidXNumBx, vek.GetX());
-  ShowValue(WGapENumBx, vek.GetE_());
+  FWallPanel->ShowInputs(vek);
 
-  SetEntry(CBoxWallParapetConcreteQuality, ConcreteGradeEntry(kWallConcreteGrades, vek.GetF_ck()));
-  SetEntry(CBoxCeilingWallCeilingTileConcreteQuality,
-           ConcreteGradeEntry(kSlabConcreteGrades, vek.GetF_ck_CeilingTile()));
-  CBoxCeilingWallAnchoringBase->setCurrentIndex(vek.GetAnchoringBaseCrackedConcrete() ? 0 : 1);
-  SetNumberText(EditCeilingWallConcreteThickness, vek.GetH1());
+  FSlabPanel->ShowInputs(vek);
 
-  (vek.GetFixturesSpecialScrews() ? RadioBtFixturesSpecialScrew : RadioBtFixturesDowel)
-      ->setChecked(true);
-  (vek.GetFixturesStainlessSteel() ? RadioBtFixturesStainlessSteel : RadioBtFixturesGalvanizedSteel)
-      ->setChecked(true);
+  FFixturesPanel->ShowInputs(vek);
 
   SetEntry(CBoxWorkloadWindBuildingHeight, static_cast<int>(vek.GetBuildingHeight()));
   SetEntry(CBoxWorkloadWindZone, static_cast<int>(vek.GetWindZone()));

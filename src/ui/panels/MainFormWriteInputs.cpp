@@ -12,6 +12,9 @@
 #include "ui/controls/VekCheckBox.h"
 #include "ui/controls/VekRadioButton.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/FixturesPanel.h"
+#include "ui/panels/SlabPanel.h"
+#include "ui/panels/WallPanel.h"
 
 namespace vek {
 
@@ -24,7 +27,7 @@ static_assert(kSpecialAnchorValueCount == TMainForm::kSpecialSizeEditCount);
 }  // namespace
 
 void TMainForm::WriteInputsToVek() {
-  if (FVekProject == nullptr) {
+  if (FSession.SelectedVek() == nullptr) {
     return;
   }
   TVek& vek = SelectedVek();
@@ -88,49 +91,10 @@ void TMainForm::WriteInputsToVek() {
     vek.SetModelSpecialLength(std::max(1, AnchorLengthNumBx->value()));
   }
 
-  if (edited({WHeightNumBx})) {
-    vek.SetH_br(std::max(kMinWallHeight, static_cast<double>(WHeightNumBx->value())));
-  }
-  if (edited({WLengthNumBx})) {
-    vek.SetL_br(std::max(kMinWallLength, static_cast<double>(WLengthNumBx->value())));
-  }
-  if (edited({WWeightNumBx})) {
-    // Saving raises the thickness above the minimum the box's handler accepts.
-    vek.SetF(std::max(kMinWallThicknessOnSave, static_cast<double>(WWeightNumBx->value())));
-  }
-  if (edited({WGapNumBx, WLengthNumBx})) {
-    WriteWallGapToVek();
-  }
-  if (edited({WMidXNumBx})) {
-    vek.SetX(WMidXNumBx->value());
-  }
-  if (edited({WGapENumBx})) {
-    vek.SetE_(std::max(kMinWallGapE, static_cast<double>(WGapENumBx->value())));
-  }
+  FWallPanel->WriteInputs(vek, edited);
 
-  const int grade = CBoxWallParapetConcreteQuality->currentIndex();
-  if (grade >= 0 && edited({CBoxWallParapetConcreteQuality})) {
-    vek.SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, grade));
-  }
-  const int slabGrade = CBoxCeilingWallCeilingTileConcreteQuality->currentIndex();
-  if (slabGrade >= 0 && edited({CBoxCeilingWallCeilingTileConcreteQuality})) {
-    vek.SetF_ck_CeilingTile(ConcreteGradeOfEntry(kSlabConcreteGrades, slabGrade));
-  }
-  if (edited({CBoxCeilingWallAnchoringBase})) {
-    vek.SetAnchoringBaseCrackedConcrete(CBoxCeilingWallAnchoringBase->currentIndex() == 0);
-  }
-  double value = 0;
-  if (edited({EditCeilingWallConcreteThickness}) &&
-      HoldsNumber(EditCeilingWallConcreteThickness, value)) {
-    vek.SetH1(std::max(1.0, value));
-  }
-
-  if (edited({RadioBtFixturesSpecialScrew, RadioBtFixturesDowel})) {
-    vek.SetFixturesSpecialScrews(RadioBtFixturesSpecialScrew->isChecked());
-  }
-  if (edited({RadioBtFixturesStainlessSteel, RadioBtFixturesGalvanizedSteel})) {
-    vek.SetFixturesStainlessSteel(RadioBtFixturesStainlessSteel->isChecked());
-  }
+  FSlabPanel->WriteInputs(vek, edited);
+  FFixturesPanel->WriteInputs(vek, edited);
 
   if (edited({CBoxWorkloadWindBuildingHeight})) {
     vek.SetBuildingHeight(static_cast<TVEKBuildingHeight>(
@@ -143,6 +107,7 @@ void TMainForm::WriteInputsToVek() {
     const int region = CurrentItemID(CBoxWorkloadWindRegion);
     vek.SetRegion(region == kNoItemID ? TVEKRegion::UNSET_REGION : static_cast<TVEKRegion>(region));
   }
+  double value = 0;
   if (edited({EditWorkloadWindPressure}) && HoldsNumber(EditWorkloadWindPressure, value)) {
     vek.SetQ_p(value);
   }
