@@ -82,7 +82,7 @@ TEST_F(TMainFormCalculateTest, PanelColourFollowsTheOutcomeOfTheAssignedVariant)
       // No variant of size 1 carries this wind: the first one is assigned and fails.
       {"overloaded",
        [this] {
-         FForm->CBoxAnchorSize->setCurrentIndex(1);
+         Find<QComboBox>("CBoxAnchorSize")->setCurrentIndex(1);
          Type(Find<QSpinBox>("WHeightNumBx"), "3000");
          Type(FForm->WindPNumBx, "20");
          Type(FForm->WindNNumBx, "20");

@@ -62,20 +62,21 @@ TEST_F(TMainFormTest, TypedNumbersReachTheDesignCaseThroughItsSetters) {
 }
 
 TEST_F(TMainFormTest, ChoosingASizeSwitchesTheSearchOffAndAutomaticOnAgain) {
-  FForm->CBoxAnchorSize->setCurrentIndex(3);
+  auto* size = Find<QComboBox>("CBoxAnchorSize");
+  size->setCurrentIndex(3);
   EXPECT_EQ(FForm->SelectedVek().GetModel(), 3);
   EXPECT_FALSE(FForm->SelectedVek().GetModelAutomatic());
-  FForm->CBoxAnchorSize->setCurrentIndex(0);
+  size->setCurrentIndex(0);
   EXPECT_EQ(FForm->SelectedVek().GetModel(), 3);
   EXPECT_TRUE(FForm->SelectedVek().GetModelAutomatic());
 
-  FForm->CBoxAnchorLength->setCurrentIndex(1);
-  EXPECT_TRUE(FForm->PanelAnchorSpecialLength->isVisibleTo(FForm.get()));
-  Type(FForm->AnchorLengthNumBx, QStringLiteral("620"));
+  Find<QComboBox>("CBoxAnchorLength")->setCurrentIndex(1);
+  EXPECT_TRUE(Find<QWidget>("PanelAnchorSpecialLength")->isVisibleTo(FForm.get()));
+  Type(Find<QSpinBox>("AnchorLengthNumBx"), QStringLiteral("620"));
   EXPECT_EQ(FForm->SelectedVek().GetModelLengthMethod(), TVEKModelLength::INPUT);
   EXPECT_EQ(FForm->SelectedVek().GetModelSpecialLength(), 620);
   // Beyond its range the box ends at its limit.
-  Type(FForm->AnchorLengthNumBx, QStringLiteral("2000"));
+  Type(Find<QSpinBox>("AnchorLengthNumBx"), QStringLiteral("2000"));
   EXPECT_EQ(FForm->SelectedVek().GetModelSpecialLength(), 950);
 }
 

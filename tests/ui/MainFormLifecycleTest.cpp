@@ -157,7 +157,8 @@ TEST_F(TMainFormTest, TabFollowsTheNumberedOrderAndWrapsToNumberTwo) {
       {"WHeightNumBx",
        [](const TMainForm& f) -> QWidget* { return f.findChild<QWidget*>("WLengthNumBx"); }},
       // The special-size edits are hidden: the size box continues with the length box.
-      {"CBoxAnchorSize", [](const TMainForm& f) -> QWidget* { return f.CBoxAnchorLength; }},
+      {"CBoxAnchorSize",
+       [](const TMainForm& f) -> QWidget* { return f.findChild<QWidget*>("CBoxAnchorLength"); }},
       // Only the current view takes part; its tab bar takes the focus.
       {"BtVekResult",
        [](const TMainForm& f) -> QWidget* { return f.TabControlDrawArea->tabBar(); }},
@@ -197,7 +198,8 @@ TEST_F(TMainFormTest, ResizeSnapsBackToTheSmallestSize) {
 }
 
 TEST_F(TMainFormTest, AdminModeAddsAndRemovesTheNonStandardSize) {
-  QComboBox* size = FForm->CBoxAnchorSize;
+  auto* size = Find<QComboBox>("CBoxAnchorSize");
+  auto* specialSize = Find<QWidget>("PanelAnchorSpecialSize");
   EXPECT_EQ(size->count(), 9);
   TVEKSettings settings = FSettings.GetSetttings();
   settings.IsPassword = true;
@@ -208,14 +210,14 @@ TEST_F(TMainFormTest, AdminModeAddsAndRemovesTheNonStandardSize) {
   EXPECT_TRUE(FForm->MItemHeadPrint->isEnabled());
 
   size->setCurrentIndex(9);
-  EXPECT_TRUE(FForm->PanelAnchorSpecialSize->isVisibleTo(FForm.get()));
+  EXPECT_TRUE(specialSize->isVisibleTo(FForm.get()));
   settings.IsPassword = false;
   FSettings.SetSettings(settings);
   FForm->OnActivateForm();
   EXPECT_EQ(size->count(), 9);
   EXPECT_EQ(size->currentIndex(), 0);
   EXPECT_TRUE(FForm->SelectedVek().GetModelAutomatic());
-  EXPECT_FALSE(FForm->PanelAnchorSpecialSize->isVisibleTo(FForm.get()));
+  EXPECT_FALSE(specialSize->isVisibleTo(FForm.get()));
   EXPECT_FALSE(FForm->MItemHeadPrint->isEnabled());
 }
 
@@ -236,7 +238,8 @@ TEST_F(TMainFormTest, ViewsFollowTheAnchorStyle) {
   EXPECT_EQ(tabs->currentWidget(), FForm->TabSideViewNormalGeo);
   EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Seitenansicht"));
 
-  FForm->CBoxAnchorVersion->setCurrentIndex(1);
+  auto* version = Find<QComboBox>("CBoxAnchorVersion");
+  version->setCurrentIndex(1);
   EXPECT_EQ(visibleTabs(), attic);
   EXPECT_EQ(tabs->currentWidget(), FForm->TabSideViewAtticaGeo);
   EXPECT_EQ(FForm->SelectedVek().GetAnchorVersion(), TVEKAnchorVersion::ATTIKA);
@@ -248,7 +251,7 @@ TEST_F(TMainFormTest, ViewsFollowTheAnchorStyle) {
   Find<QComboBox>("CBoxWallParapetConcreteQuality")->setFocus();
   EXPECT_EQ(tabs->currentWidget(), FForm->TabSideViewAtticaGeo);
 
-  FForm->CBoxAnchorVersion->setCurrentIndex(0);
+  version->setCurrentIndex(0);
   EXPECT_EQ(visibleTabs(), normal);
   EXPECT_EQ(tabs->currentWidget(), FForm->TabSideViewNormalGeo);
 }

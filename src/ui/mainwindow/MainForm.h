@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +41,7 @@ class TVekCheckBox;
 class TVekRadioButton;
 class TForm2;
 class TVekProjectSettingsForm;
+class TAnchorPanel;
 class TResultPanel;
 class TProjectPanel;
 class TFixturesPanel;
@@ -59,7 +59,6 @@ class TMainForm : public QMainWindow, private TInputHost {
   static constexpr int kClientHeight = 732;
   static constexpr int kMinWidth = 1000;
   static constexpr int kMinHeight = 730;
-  static constexpr int kSpecialSizeEditCount = 34;
 
   // The settings live as long as the program; the window reads and writes them.
   explicit TMainForm(TVEKSettingsStore& settings, QWidget* parent = nullptr);
@@ -157,8 +156,6 @@ class TMainForm : public QMainWindow, private TInputHost {
   void SetViewModeGeo();
   void SetViewModeLoads();
   void OnEnterWallInput();
-  // Sum of the heights of the panel's visible child panels plus 30.
-  static int PanelContentHeight(const QWidget* panel);
 
  protected:
   void setVisible(bool visible) override;
@@ -172,7 +169,6 @@ class TMainForm : public QMainWindow, private TInputHost {
   // --- Creation (MainFormCreate.cpp and the panel files) ---
   void CreateMenu();
   void CreateSidePanel();
-  QWidget* CreateAnchorPanel();
   QWidget* CreateWorkloadPanel();
   QWidget* CreateWindDirectTab();
   QWidget* CreateWindSimplifiedTab();
@@ -197,7 +193,6 @@ class TMainForm : public QMainWindow, private TInputHost {
   void OnSelectionShown(bool changed);
   void SetTabOrder();
   void RegisterHints();
-  void ResizeAnchorGroup();
   void ShowSpecialAnchor(const TVek& vek);
 
   // --- Keyboard ---
@@ -210,13 +205,6 @@ class TMainForm : public QMainWindow, private TInputHost {
   void OnChangeValue();
   TVek& InputTarget() override;
   void InputChanged() override;
-  void OnChangeAnchorSize();
-  void OnChangeAnchorLength();
-  void OnChangeAnchorSpecialLength();
-  void OnChangeAnchorT();
-  void OnChangeAnchorVersion();
-  void OnChangeBtValue();
-  void OnChangeAnchorRebar();
   void OnChangeNumValidationMinValueForMM(QLineEdit* edit);
   void OnChangeNumValidationMinValueForM(QLineEdit* edit);
   void OnChangeNumValidationMinValueForTwoDP(QLineEdit* edit);
@@ -229,6 +217,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   void AttachNumericEdit(QLineEdit* edit, bool noFloatNumbers);
   void ShowInputError(const char* key) override;
   void ShowInputInformation(const char* key) override;
+  void AnchorStyleChanged() override;
 
   // --- Load group (MainFormWind.cpp) ---
   void OnChangeWindInGermany();
@@ -266,6 +255,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   TFixturesPanel* FFixturesPanel = nullptr;
   TSlabPanel* FSlabPanel = nullptr;
   TWallPanel* FWallPanel = nullptr;
+  TAnchorPanel* FAnchorPanel = nullptr;
   int FMaxTabOrder = 112;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;
@@ -325,19 +315,6 @@ class TMainForm : public QMainWindow, private TInputHost {
   TExpander* ExpanderPSMCeilingWall = nullptr;
   TExpander* ExpanderPSMResult = nullptr;
   TExpander* ExpanderPSMWorkload = nullptr;
-
-  // Anchor group
-  QWidget* PanelPSMAnchor = nullptr;
-  QWidget* PanelAnchorSpecialSize = nullptr;
-  QWidget* PanelAnchorSpecialLength = nullptr;
-  QComboBox* CBoxAnchorSize = nullptr;
-  std::array<QLineEdit*, kSpecialSizeEditCount> SpecialSizeEdits{};
-  QLineEdit* EditAnchorT = nullptr;
-  QComboBox* CBoxAnchorLength = nullptr;
-  QSpinBox* AnchorLengthNumBx = nullptr;
-  QComboBox* CBoxAnchorVersion = nullptr;
-  QComboBox* CBoxAnchorAdjustable = nullptr;
-  QComboBox* CBoxAnchorReinforcement = nullptr;
 
   // Load group
   QTabWidget* TabControlPSMWorkload = nullptr;

@@ -24,6 +24,7 @@
 #include "ui/dialogs/MessageService.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/AnchorPanel.h"
 #include "ui/panels/PanelInputs.h"
 #include "ui/panels/WallPanel.h"
 
@@ -31,14 +32,8 @@ namespace vek {
 
 namespace {
 
-constexpr int kNonStandardSizeEntry = 9;
-constexpr int kSpecialLengthEntry = 1;
 // Line breaks of the message texts: line feed, then carriage return.
 constexpr const char* kLineBreak = "\n\r";
-
-bool ShowsNumber(const QLineEdit* edit) {
-  return ReadRegionalNumber(edit->text()).has_value();
-}
 
 // The missing inputs of one group of the report.
 struct TMissingGroup {
@@ -176,25 +171,11 @@ bool TMainForm::CheckInputsComplete(bool report) {
   };
 
   // Anchor: the section of the special anchor and the special length.
-  const int size = CBoxAnchorSize->currentIndex();
-  if (size == kNonStandardSizeEntry) {
-    bool anyMissing = false;
-    for (QLineEdit* edit : SpecialSizeEdits) {
-      const bool missing = !ShowsNumber(edit);
-      anyMissing = anyMissing || missing;
-      const QString suffix = edit->objectName().mid(QStringLiteral("EditAnchor").size());
-      const bool isLws = suffix == QLatin1String("L_ws");
-      mark(label(isLws ? QStringLiteral("Label2")
-                       : QStringLiteral("LblAnchor%1Symbol1").arg(suffix)),
-           missing);
-      mark(label(isLws ? QStringLiteral("Label3")
-                       : QStringLiteral("LblAnchor%1Symbol2").arg(suffix)),
-           missing);
-    }
-    check(anchor, "LblAnchorSpecialSize", anyMissing);
+  for (const auto& [labelName, missing] : FAnchorPanel->MissingSpecialSizeLabels()) {
+    mark(label(labelName), missing);
   }
-  if (size == kNonStandardSizeEntry || CBoxAnchorLength->currentIndex() == kSpecialLengthEntry) {
-    check(anchor, "LblAnchorSpecialLength", !ShowsNumber(AnchorLengthNumBx));
+  for (const auto& [captionName, missing] : FAnchorPanel->MissingInputs()) {
+    check(anchor, captionName, missing);
   }
   mark(label(QStringLiteral("LblAnchorVersion")), false);
 

@@ -27,6 +27,7 @@
 #include "ui/mainwindow/MainForm.h"
 #include "ui/mainwindow/MainFormBuild.h"
 #include "ui/mainwindow/OperatorMaterial.h"
+#include "ui/panels/AnchorPanel.h"
 #include "ui/panels/FixturesPanel.h"
 #include "ui/panels/ProjectPanel.h"
 #include "ui/panels/ResultPanel.h"
@@ -343,7 +344,8 @@ void TMainForm::CreateSidePanel() {
   layout->setSpacing(2);
   ExpanderPSMProject = new TExpander(QStringLiteral("ExpanderPSMProject"),
                                      FProjectPanel = new TProjectPanel(FSession));
-  ExpanderPSMAnchor = new TExpander(QStringLiteral("ExpanderPSMAnchor"), CreateAnchorPanel());
+  ExpanderPSMAnchor =
+      new TExpander(QStringLiteral("ExpanderPSMAnchor"), FAnchorPanel = new TAnchorPanel(*this));
   ExpanderPSMWall =
       new TExpander(QStringLiteral("ExpanderPSMWall"), FWallPanel = new TWallPanel(*this));
   ExpanderPSMFixtures =
@@ -480,9 +482,7 @@ void TMainForm::CreateRuntimeControls() {
   }
   OnClickWorkloadDetachedGroup(RadioBtWorkloadDetached);
 
-  PanelAnchorSpecialSize->setVisible(false);
-  PanelAnchorSpecialLength->setVisible(false);
-  ResizeAnchorGroup();
+  FAnchorPanel->ResizeGroup();
   SetViewMode(QStringLiteral("N"), QStringLiteral("G"));
   SetTabOrder();
 }

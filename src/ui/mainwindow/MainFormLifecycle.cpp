@@ -25,6 +25,7 @@
 #include "ui/controls/HintCallout.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/AnchorPanel.h"
 #include "ui/panels/ProjectPanel.h"
 
 namespace vek {
@@ -98,17 +99,7 @@ void TMainForm::OnActivateForm() {
 }
 
 void TMainForm::UpdateNonStandardSizeItem() {
-  constexpr int kStandardEntries = 9;
-  if (IsAdminMode()) {
-    if (CBoxAnchorSize->count() < kStandardEntries + 1) {
-      CBoxAnchorSize->addItem(Text("LBoxItemNonStandard"));
-    }
-  } else if (CBoxAnchorSize->count() > kStandardEntries) {
-    if (CBoxAnchorSize->currentIndex() == kStandardEntries) {
-      CBoxAnchorSize->setCurrentIndex(0);
-    }
-    CBoxAnchorSize->removeItem(kStandardEntries);
-  }
+  FAnchorPanel->OfferNonStandardSize(IsAdminMode(), Text("LBoxItemNonStandard"));
 }
 
 void TMainForm::SetAllExpanders(bool value) {

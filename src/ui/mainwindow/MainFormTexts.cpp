@@ -12,6 +12,7 @@
 #include "language/Language.h"
 #include "ui/controls/Expander.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/AnchorPanel.h"
 #include "ui/panels/ProjectPanel.h"
 #include "ui/panels/ResultPanel.h"
 
@@ -213,10 +214,7 @@ void TMainForm::TranslationToFormObjects() {
   for (const TNamedKey& entry : kOtherKeys) {
     SetControlText(QString::fromLatin1(entry.Name), Text(entry.Key));
   }
-  constexpr int kNonStandardSizeEntry = 9;
-  if (CBoxAnchorSize->count() > kNonStandardSizeEntry) {
-    CBoxAnchorSize->setItemText(kNonStandardSizeEntry, Text("LBoxItemNonStandard"));
-  }
+  FAnchorPanel->TranslateNonStandardSize(Text("LBoxItemNonStandard"));
   SetControlText(QStringLiteral("LblWorkloadDescriptionLiveLoad"),
                  Text("LblWorkloadDescriptionLiveLoad") + QLatin1Char(' ') +
                      Text("LblWorkloadDescriptionLiveLoad2"));

@@ -1,12 +1,11 @@
-// The drawing area: which views show for the anchor style, and the sizing of the
-// anchor group.
-#include <QComboBox>
+// The drawing area: which views show for the anchor style.
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ui/controls/Expander.h"
 #include "ui/controls/ViewPictures.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/AnchorPanel.h"
 
 namespace vek {
 
@@ -50,34 +49,23 @@ void TMainForm::SetViewMode(const QString& Na, const QString& Gl) {
 }
 
 void TMainForm::SetViewModeGeo() {
-  SetViewMode(CBoxAnchorVersion->currentIndex() == 1 ? QStringLiteral("A") : QStringLiteral("N"),
+  SetViewMode(FAnchorPanel->IsAttic() ? QStringLiteral("A") : QStringLiteral("N"),
               QStringLiteral("G"));
 }
 
 void TMainForm::SetViewModeLoads() {
-  SetViewMode(CBoxAnchorVersion->currentIndex() == 1 ? QStringLiteral("A") : QStringLiteral("N"),
+  SetViewMode(FAnchorPanel->IsAttic() ? QStringLiteral("A") : QStringLiteral("N"),
               QStringLiteral("L"));
 }
 
 void TMainForm::OnEnterWallInput() {
-  const bool attic = CBoxAnchorVersion->currentIndex() == 1;
+  const bool attic = FAnchorPanel->IsAttic();
   SetViewMode(attic ? QStringLiteral("A") : QStringLiteral("N"), QStringLiteral("G"));
   TabControlDrawArea->setCurrentWidget(attic ? TabSideViewAtticaGeo : TabSideViewNormalGeo);
 }
 
-int TMainForm::PanelContentHeight(const QWidget* panel) {
-  int height = 0;
-  for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isVisibleTo(panel)) {
-      height += child->sizeHint().height();
-    }
-  }
-  return height + 30;
-}
-
-void TMainForm::ResizeAnchorGroup() {
-  // The expander follows the height of its content panel.
-  PanelPSMAnchor->setFixedHeight(PanelContentHeight(PanelPSMAnchor));
+void TMainForm::AnchorStyleChanged() {
+  SetViewModeGeo();
 }
 
 }  // namespace vek

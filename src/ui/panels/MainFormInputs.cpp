@@ -19,15 +19,13 @@
 #include "ui/controls/NumValidation.h"
 #include "ui/dialogs/MessageService.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/AnchorPanel.h"
 #include "ui/panels/SlabPanel.h"
 #include "ui/panels/WallPanel.h"
 
 namespace vek {
 
 namespace {
-
-constexpr int kNonStandardSizeEntry = 9;
-constexpr int kSpecialLengthEntry = 1;
 
 // The text a field held when it took the focus; leaving it with the same text is no edit.
 constexpr const char* kTextAtFocusIn = "vekTextAtFocusIn";
@@ -74,30 +72,17 @@ void TMainForm::ConnectInputHandlers() {
   const auto onIndex = [this](QComboBox* combo, void (TMainForm::*handler)()) {
     connect(combo, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
   };
-  const auto onValue = [this](auto* box, void (TMainForm::*handler)()) {
-    using TBox = std::remove_pointer_t<decltype(box)>;
-    connect(box, &TBox::valueChanged, this, [this, handler] { (this->*handler)(); });
-  };
 
-  onIndex(CBoxAnchorSize, &TMainForm::OnChangeAnchorSize);
-  onIndex(CBoxAnchorLength, &TMainForm::OnChangeAnchorLength);
-  onValue(AnchorLengthNumBx, &TMainForm::OnChangeAnchorSpecialLength);
   // A field left with the text it had sends no EDIT: focusing it keeps the calculation.
   const auto wholeMillimetres = [](QLineEdit* edit) {
     return [edit] { TNumValidation::OnChangeNumValidation(edit, 0, 1, true); };
   };
-  for (QLineEdit* edit : SpecialSizeEdits) {
+  // The anchor group's special-size edits share the window's numeric editing.
+  for (QLineEdit* edit : FAnchorPanel->SpecialSizeEdits()) {
     AttachNumericEdit(edit, true);
-    if (edit == EditAnchorT) {
-      ConnectTypedEdit(edit, wholeMillimetres(edit), [this] { OnChangeAnchorT(); });
-    } else {
-      ConnectTypedEdit(edit, wholeMillimetres(edit),
-                       [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
-    }
+    ConnectTypedEdit(edit, wholeMillimetres(edit),
+                     [this, edit] { FAnchorPanel->OnSpecialSizeEdited(edit); });
   }
-  onIndex(CBoxAnchorVersion, &TMainForm::OnChangeAnchorVersion);
-  onIndex(CBoxAnchorAdjustable, &TMainForm::OnChangeBtValue);
-  onIndex(CBoxAnchorReinforcement, &TMainForm::OnChangeAnchorRebar);
 
   connect(FWallPanel, &TWallPanel::Entered, this, [this] { OnEnterWallInput(); });
 
@@ -234,68 +219,6 @@ void TMainForm::ShowInputInformation(const char* key) {
   if (!FIsFillingPanels) {
     MessageService().ShowInformation(Text(key));
   }
-}
-
-void TMainForm::OnChangeAnchorSize() {
-  OnChangeValue();
-  const int entry = CBoxAnchorSize->currentIndex();
-  PanelAnchorSpecialSize->setVisible(entry == kNonStandardSizeEntry);
-  ResizeAnchorGroup();
-  if (entry == 0) {
-    InputTarget().SetModelAutomatic(true);
-  } else if (entry > 0) {
-    InputTarget().SetModel(entry);
-    InputTarget().SetModelAutomatic(false);
-  }
-}
-
-void TMainForm::OnChangeAnchorLength() {
-  OnChangeValue();
-  const int entry = CBoxAnchorLength->currentIndex();
-  // The layout places the special length below the special size when both show.
-  PanelAnchorSpecialLength->setVisible(entry == kSpecialLengthEntry);
-  ResizeAnchorGroup();
-  if (entry == 0) {
-    InputTarget().SetModelLengthMethod(TVEKModelLength::AUTOMATIC_MODEL_LENGTH);
-  } else if (entry == kSpecialLengthEntry) {
-    InputTarget().SetModelLengthMethod(TVEKModelLength::INPUT);
-  }
-}
-
-void TMainForm::OnChangeAnchorSpecialLength() {
-  OnChangeValue();
-  if (CBoxAnchorLength->currentIndex() == kSpecialLengthEntry) {
-    TVek& vek = InputTarget();
-    vek.SetModelLengthMethod(TVEKModelLength::INPUT);
-    vek.SetModelSpecialLength(std::max(1, AnchorLengthNumBx->value()));
-  }
-}
-
-void TMainForm::OnChangeAnchorT() {
-  OnChangeValue();
-  TNumValidation::OnChangeNumValidation(EditAnchorT, 0, 1, true);
-  OnChangeAnchorSpecialLength();
-}
-
-void TMainForm::OnChangeAnchorVersion() {
-  OnChangeValue();
-  const int entry = CBoxAnchorVersion->currentIndex();
-  if (entry == 0) {
-    InputTarget().SetAnchorVersion(TVEKAnchorVersion::NORMAL);
-  } else if (entry == 1) {
-    InputTarget().SetAnchorVersion(TVEKAnchorVersion::ATTIKA);
-  }
-  SetViewModeGeo();
-}
-
-void TMainForm::OnChangeBtValue() {
-  OnChangeValue();
-  InputTarget().SetModalityAdjustable(CBoxAnchorAdjustable->currentIndex() == 1);
-}
-
-void TMainForm::OnChangeAnchorRebar() {
-  OnChangeValue();
-  InputTarget().SetIsRebarNr(CBoxAnchorReinforcement->currentIndex() != 0);
 }
 
 void TMainForm::OnChangeNumValidationMinValueForMM(QLineEdit* edit) {

@@ -18,6 +18,7 @@
 #include "ui/controls/VekCheckBox.h"
 #include "ui/controls/VekRadioButton.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/AnchorPanel.h"
 #include "ui/panels/FixturesPanel.h"
 #include "ui/panels/SlabPanel.h"
 #include "ui/panels/WallPanel.h"
@@ -25,9 +26,6 @@
 namespace vek {
 
 namespace {
-
-constexpr int kNonStandardSizeEntry = 9;
-constexpr int kSpecialLengthEntry = 1;
 
 // Labels that the completeness check may have painted crimson.
 constexpr const char* kInputLabels[] = {
@@ -96,34 +94,7 @@ void TMainForm::ShowVekInputs() {
   // The copy of a design case leaves out the wind method; it comes from the case itself.
   const bool windDirect = SelectedVek().GetW_International();
 
-  int size = 0;
-  if (!vek.GetModelAutomatic()) {
-    size = vek.GetModel();
-    if ((size == kNonStandardSizeEntry && !IsAdminMode()) || size < 0 ||
-        size >= CBoxAnchorSize->count()) {
-      size = 0;
-    }
-  }
-  CBoxAnchorSize->setCurrentIndex(size);
-
-  AnchorLengthNumBx->clear();
-  if (CBoxAnchorSize->currentIndex() == kNonStandardSizeEntry) {
-    CBoxAnchorLength->setCurrentIndex(0);
-  } else if (vek.GetModelLengthMethod() == TVEKModelLength::AUTOMATIC_MODEL_LENGTH) {
-    CBoxAnchorLength->setCurrentIndex(0);
-  } else if (vek.GetModelLengthMethod() == TVEKModelLength::INPUT) {
-    CBoxAnchorLength->setCurrentIndex(kSpecialLengthEntry);
-  }
-
-  if (vek.GetAnchorVersion() == TVEKAnchorVersion::NORMAL) {
-    CBoxAnchorVersion->setCurrentIndex(0);
-  } else if (vek.GetAnchorVersion() == TVEKAnchorVersion::ATTIKA) {
-    CBoxAnchorVersion->setCurrentIndex(1);
-  }
-  CBoxAnchorAdjustable->setCurrentIndex(vek.GetModalityAdjustable() ? 1 : 0);
-  CBoxAnchorReinforcement->setCurrentIndex(vek.GetIsRebarNr() ? 1 : 0);
-
-  ShowSpecialAnchor(vek);
+  FAnchorPanel->ShowInputs(vek, IsAdminMode());
   if (!ExpanderPSMAnchor->IsExpanded()) {
     ExpanderPSMAnchor->SetExpanded(true);
     ExpanderPSMAnchor->SetExpanded(false);
@@ -186,12 +157,7 @@ void TMainForm::ShowSpecialAnchor() {
 }
 
 void TMainForm::ShowSpecialAnchor(const TVek& vek) {
-  const TVEKSpecialAnchor special = vek.GetSpecialAnchor();
-  for (int i = 0; i < kSpecialSizeEditCount; ++i) {
-    SetNumberText(SpecialSizeEdits[static_cast<std::size_t>(i)],
-                  special.*kSpecialAnchorStoredFields[static_cast<std::size_t>(i)]);
-  }
-  ShowValue(AnchorLengthNumBx, vek.GetModelSpecialLength());
+  FAnchorPanel->ShowSpecialAnchor(vek);
 }
 
 void TMainForm::ResetInputLabelColors() {

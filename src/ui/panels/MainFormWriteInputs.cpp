@@ -12,19 +12,12 @@
 #include "ui/controls/VekCheckBox.h"
 #include "ui/controls/VekRadioButton.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/panels/AnchorPanel.h"
 #include "ui/panels/FixturesPanel.h"
 #include "ui/panels/SlabPanel.h"
 #include "ui/panels/WallPanel.h"
 
 namespace vek {
-
-namespace {
-
-constexpr int kSpecialLengthEntry = 1;
-// One edit per stored value of the special anchor, in the stored order.
-static_assert(kSpecialAnchorValueCount == TMainForm::kSpecialSizeEditCount);
-
-}  // namespace
 
 void TMainForm::WriteInputsToVek() {
   if (FSession.SelectedVek() == nullptr) {
@@ -38,59 +31,7 @@ void TMainForm::WriteInputsToVek() {
     return IsEdited(controls);
   };
 
-  const int size = CBoxAnchorSize->currentIndex();
-  if (edited({CBoxAnchorSize})) {
-    if (size == 0) {
-      vek.SetModelAutomatic(true);
-    } else if (size > 0) {
-      vek.SetModel(size);
-      vek.SetModelAutomatic(false);
-    }
-  }
-  const int length = CBoxAnchorLength->currentIndex();
-  if (edited({CBoxAnchorLength})) {
-    if (length == 0) {
-      vek.SetModelLengthMethod(TVEKModelLength::AUTOMATIC_MODEL_LENGTH);
-    } else if (length == kSpecialLengthEntry) {
-      vek.SetModelLengthMethod(TVEKModelLength::INPUT);
-    }
-  }
-  const int version = CBoxAnchorVersion->currentIndex();
-  if (edited({CBoxAnchorVersion})) {
-    if (version == 0) {
-      vek.SetAnchorVersion(TVEKAnchorVersion::NORMAL);
-    } else if (version == 1) {
-      vek.SetAnchorVersion(TVEKAnchorVersion::ATTIKA);
-    }
-  }
-  if (edited({CBoxAnchorAdjustable})) {
-    vek.SetModalityAdjustable(CBoxAnchorAdjustable->currentIndex() == 1);
-  }
-  if (edited({CBoxAnchorReinforcement})) {
-    vek.SetIsRebarNr(CBoxAnchorReinforcement->currentIndex() == 1);
-  }
-
-  // A dimension that is not positive becomes 1; a shown value such as the play of 0.5 mm
-  // goes back unchanged.
-  if (std::any_of(SpecialSizeEdits.begin(), SpecialSizeEdits.end(),
-                  [&](const QLineEdit* edit) { return edited({edit}); })) {
-    TVEKSpecialAnchor special;
-    for (int i = 0; i < kSpecialSizeEditCount; ++i) {
-      double value = 0;
-      if (!HoldsNumber(SpecialSizeEdits[static_cast<std::size_t>(i)], value)) {
-        value = 0;
-      } else if (value <= 0) {
-        value = 1;
-      }
-      special.*kSpecialAnchorStoredFields[static_cast<std::size_t>(i)] = value;
-    }
-    vek.SetSpecialAnchor(special);
-  }
-  if (length == kSpecialLengthEntry && edited({CBoxAnchorLength, AnchorLengthNumBx})) {
-    vek.SetModelLengthMethod(TVEKModelLength::INPUT);
-    vek.SetModelSpecialLength(std::max(1, AnchorLengthNumBx->value()));
-  }
-
+  FAnchorPanel->WriteInputs(vek, edited);
   FWallPanel->WriteInputs(vek, edited);
 
   FSlabPanel->WriteInputs(vek, edited);

@@ -46,6 +46,10 @@ void ShowValue(QDoubleSpinBox* box, double value) {
   }
 }
 
+bool ShowsNumber(const QLineEdit* edit) {
+  return ReadRegionalNumber(edit->text()).has_value();
+}
+
 bool ShowsNumber(const QAbstractSpinBox* box) {
   bool ok = false;
   box->locale().toDouble(box->text().trimmed(), &ok);

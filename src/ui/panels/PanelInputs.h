@@ -31,6 +31,8 @@ class TInputHost {
   // Messages about a typed value; none while the panels are being filled.
   virtual void ShowInputError(const char* key) = 0;
   virtual void ShowInputInformation(const char* key) = 0;
+  // The anchor style changed: the drawing area shows the views of the new style.
+  virtual void AnchorStyleChanged() = 0;
 };
 
 // Whether one of the controls was changed since the panels showed the design case; only
@@ -48,5 +50,6 @@ void ShowValue(QSpinBox* box, double value);
 void ShowValue(QDoubleSpinBox* box, double value);
 // Whether the box's text is a number (the completeness check judges what is on screen).
 bool ShowsNumber(const QAbstractSpinBox* box);
+bool ShowsNumber(const QLineEdit* edit);
 
 }  // namespace vek

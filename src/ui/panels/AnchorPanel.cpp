@@ -1,4 +1,5 @@
-// Layout of the anchor group.
+#include "ui/panels/AnchorPanel.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -10,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "ui/controls/PanelStyles.h"
-#include "ui/mainwindow/MainForm.h"
 #include "ui/mainwindow/MainFormBuild.h"
 
 namespace vek {
@@ -26,7 +26,7 @@ struct TSpecialSizeField {
   const char* Unit;
 };
 
-constexpr TSpecialSizeField kSpecialSizeFields[TMainForm::kSpecialSizeEditCount] = {
+constexpr TSpecialSizeField kSpecialSizeFields[TAnchorPanel::kSpecialSizeEditCount] = {
     {"H", "h", "mm"},
     {"B", "b", "mm"},
     {"B2", "b<sub>2</sub>", "mm"},
@@ -74,38 +74,57 @@ QVBoxLayout* MakeGroupLayout(QWidget* panel) {
 
 }  // namespace
 
-QWidget* TMainForm::CreateAnchorPanel() {
-  PanelPSMAnchor = MakePanel(nullptr, QStringLiteral("PanelPSMAnchor"));
-  QVBoxLayout* layout = MakeGroupLayout(PanelPSMAnchor);
-  // The content height is the sum of the visible panels plus 30 (see PanelContentHeight).
+TAnchorPanel::TAnchorPanel(TInputHost& host, QWidget* parent) : QWidget(parent), FHost(host) {
+  setObjectName(QStringLiteral("PanelPSMAnchor"));
+  QVBoxLayout* layout = MakeGroupLayout(this);
+  // The content height is the sum of the visible panels plus 30 (see ResizeGroup).
   layout->setContentsMargins(0, 6, 0, 24);
+  CreateSizeSections();
+  CreateLengthSections();
+  CreateKindSection();
+  FPanelAnchorSpecialSize->setVisible(false);
+  FPanelAnchorSpecialLength->setVisible(false);
 
-  QWidget* size = MakePanel(PanelPSMAnchor, QStringLiteral("PanelAnchorSize"));
+  const auto onIndex = [this](QComboBox* combo, void (TAnchorPanel::*handler)()) {
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
+  };
+  onIndex(FCBoxAnchorSize, &TAnchorPanel::OnChangeAnchorSize);
+  onIndex(FCBoxAnchorLength, &TAnchorPanel::OnChangeAnchorLength);
+  connect(FAnchorLengthNumBx, &QSpinBox::valueChanged, this,
+          [this] { OnChangeAnchorSpecialLength(); });
+  onIndex(FCBoxAnchorVersion, &TAnchorPanel::OnChangeAnchorVersion);
+  onIndex(FCBoxAnchorAdjustable, &TAnchorPanel::OnChangeAnchorAdjustable);
+  onIndex(FCBoxAnchorReinforcement, &TAnchorPanel::OnChangeAnchorRebar);
+}
+
+void TAnchorPanel::CreateSizeSections() {
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
+  QWidget* size = MakePanel(this, QStringLiteral("PanelAnchorSize"));
   QGridLayout* sizeGrid = MakeInputGrid(size);
   sizeGrid->setContentsMargins(8, 2, 8, 2);
-  CBoxAnchorSize = MakeComboBox(
+  FCBoxAnchorSize = MakeComboBox(
       size, QStringLiteral("CBoxAnchorSize"),
       {QString(), QStringLiteral("VEK - 1"), QStringLiteral("VEK - 2"), QStringLiteral("VEK - 3"),
        QStringLiteral("VEK - 4"), QStringLiteral("VEK - 5"), QStringLiteral("VEK - 6"),
        QStringLiteral("VEK - 7"), QStringLiteral("VEK - 8")},
       0);
   SetItemNames(
-      CBoxAnchorSize,
+      FCBoxAnchorSize,
       {QStringLiteral("LBoxItemAnchorSizeAutomatic"), QStringLiteral("LBoxItemAnchorSizeVEK1"),
        QStringLiteral("LBoxItemAnchorSizeVEK2"), QStringLiteral("LBoxItemAnchorSizeVEK3"),
        QStringLiteral("LBoxItemAnchorSizeVEK4"), QStringLiteral("LBoxItemAnchorSizeVEK5"),
        QStringLiteral("LBoxItemAnchorSizeVEK6"), QStringLiteral("LBoxItemAnchorSizeVEK7"),
        QStringLiteral("LBoxItemAnchorSizeVEK8")});
-  AddComboRow(sizeGrid, MakeLabel(size, QStringLiteral("LblAnchorSize")), CBoxAnchorSize);
+  AddComboRow(sizeGrid, MakeLabel(size, QStringLiteral("LblAnchorSize")), FCBoxAnchorSize);
   layout->addWidget(size);
 
-  PanelAnchorSpecialSize = MakePanel(PanelPSMAnchor, QStringLiteral("PanelAnchorSpecialSize"));
-  auto* special = new QGridLayout(PanelAnchorSpecialSize);
+  FPanelAnchorSpecialSize = MakePanel(this, QStringLiteral("PanelAnchorSpecialSize"));
+  auto* special = new QGridLayout(FPanelAnchorSpecialSize);
   special->setContentsMargins(8, 4, 8, 4);
   special->setHorizontalSpacing(4);
   special->setVerticalSpacing(3);
-  special->addWidget(MakeHeading(PanelAnchorSpecialSize, QStringLiteral("LblAnchorSpecialSize")), 0,
-                     0, 1, 7);
+  special->addWidget(MakeHeading(FPanelAnchorSpecialSize, QStringLiteral("LblAnchorSpecialSize")),
+                     0, 0, 1, 7);
   special->setColumnMinimumWidth(3, 12);
   special->setColumnStretch(3, 1);
   const int half = (kSpecialSizeEditCount + 1) / 2;
@@ -115,67 +134,84 @@ QWidget* TMainForm::CreateAnchorPanel() {
     const bool isLws = suffix == QLatin1String("L_ws");
     // The weld-seam length has labels of its own names.
     QLabel* symbol = MakeSymbol(
-        PanelAnchorSpecialSize,
+        FPanelAnchorSpecialSize,
         isLws ? QStringLiteral("Label2") : QStringLiteral("LblAnchor%1Symbol1").arg(suffix),
         QString::fromUtf8(field.Symbol));
-    QLineEdit* edit = MakeNumberEdit(PanelAnchorSpecialSize, QStringLiteral("EditAnchor") + suffix);
+    QLineEdit* edit =
+        MakeNumberEdit(FPanelAnchorSpecialSize, QStringLiteral("EditAnchor") + suffix);
     edit->setFixedWidth(kSpecialSizeEditWidth);
     QLabel* unit = MakeUnit(
-        PanelAnchorSpecialSize,
+        FPanelAnchorSpecialSize,
         isLws ? QStringLiteral("Label3") : QStringLiteral("LblAnchor%1Measure").arg(suffix),
         field.Unit != nullptr ? QString::fromUtf8(field.Unit) : QString());
-    SpecialSizeEdits[static_cast<std::size_t>(i)] = edit;
+    FSpecialSizeEdits[static_cast<std::size_t>(i)] = edit;
     const int row = 1 + i % half;
     const int column = i < half ? 0 : 4;
     special->addWidget(symbol, row, column);
     special->addWidget(edit, row, column + 1);
     special->addWidget(unit, row, column + 2);
   }
-  EditAnchorT = SpecialSizeEdits[3];
-  layout->addWidget(PanelAnchorSpecialSize);
+  FEditAnchorT = FSpecialSizeEdits[3];
+  layout->addWidget(FPanelAnchorSpecialSize);
+}
 
-  QWidget* length = MakePanel(PanelPSMAnchor, QStringLiteral("PanelAnchorLength"));
+void TAnchorPanel::CreateLengthSections() {
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
+  QWidget* length = MakePanel(this, QStringLiteral("PanelAnchorLength"));
   QGridLayout* lengthGrid = MakeInputGrid(length);
   lengthGrid->setContentsMargins(8, 2, 8, 2);
-  CBoxAnchorLength =
+  FCBoxAnchorLength =
       MakeComboBox(length, QStringLiteral("CBoxAnchorLength"), {QString(), QString()}, 0);
-  SetItemNames(CBoxAnchorLength, {QStringLiteral("LBoxItemAnchorLengthAutomatic"),
-                                  QStringLiteral("LBoxItemAnchorNonStandard")});
-  AddComboRow(lengthGrid, MakeLabel(length, QStringLiteral("LblAnchorLength")), CBoxAnchorLength);
+  SetItemNames(FCBoxAnchorLength, {QStringLiteral("LBoxItemAnchorLengthAutomatic"),
+                                   QStringLiteral("LBoxItemAnchorNonStandard")});
+  AddComboRow(lengthGrid, MakeLabel(length, QStringLiteral("LblAnchorLength")), FCBoxAnchorLength);
   layout->addWidget(length);
 
-  PanelAnchorSpecialLength = MakePanel(PanelPSMAnchor, QStringLiteral("PanelAnchorSpecialLength"));
-  QGridLayout* specialLengthGrid = MakeInputGrid(PanelAnchorSpecialLength);
+  FPanelAnchorSpecialLength = MakePanel(this, QStringLiteral("PanelAnchorSpecialLength"));
+  QGridLayout* specialLengthGrid = MakeInputGrid(FPanelAnchorSpecialLength);
   specialLengthGrid->setContentsMargins(8, 2, 8, 2);
-  AnchorLengthNumBx =
-      MakeSpinBox(PanelAnchorSpecialLength, QStringLiteral("AnchorLengthNumBx"), 100, 950, 100);
+  FAnchorLengthNumBx =
+      MakeSpinBox(FPanelAnchorSpecialLength, QStringLiteral("AnchorLengthNumBx"), 100, 950, 100);
   AddInputRow(specialLengthGrid,
-              MakeLabel(PanelAnchorSpecialLength, QStringLiteral("LblAnchorSpecialLength")),
-              MakeSymbol(PanelAnchorSpecialLength, QStringLiteral("LblAnchorSpecialLengthSymbol"),
+              MakeLabel(FPanelAnchorSpecialLength, QStringLiteral("LblAnchorSpecialLength")),
+              MakeSymbol(FPanelAnchorSpecialLength, QStringLiteral("LblAnchorSpecialLengthSymbol"),
                          QStringLiteral("L")),
-              AnchorLengthNumBx,
-              MakeUnit(PanelAnchorSpecialLength, QStringLiteral("LblAnchorSpecialLengthMeasure"),
+              FAnchorLengthNumBx,
+              MakeUnit(FPanelAnchorSpecialLength, QStringLiteral("LblAnchorSpecialLengthMeasure"),
                        QStringLiteral("mm")));
-  layout->addWidget(PanelAnchorSpecialLength);
+  layout->addWidget(FPanelAnchorSpecialLength);
+}
 
-  QWidget* kind = MakePanel(PanelPSMAnchor, QStringLiteral("PanelAnchorKind"));
+void TAnchorPanel::CreateKindSection() {
+  QWidget* kind = MakePanel(this, QStringLiteral("PanelAnchorKind"));
   QGridLayout* kindGrid = MakeInputGrid(kind);
   kindGrid->setContentsMargins(8, 2, 8, 2);
-  CBoxAnchorVersion = MakeComboBox(kind, QStringLiteral("CBoxAnchorVersion"),
-                                   {QStringLiteral("Normal"), QStringLiteral("Attika")}, 0);
-  AddComboRow(kindGrid, MakeLabel(kind, QStringLiteral("LblAnchorVersion")), CBoxAnchorVersion);
-  CBoxAnchorAdjustable =
+  FCBoxAnchorVersion = MakeComboBox(kind, QStringLiteral("CBoxAnchorVersion"),
+                                    {QStringLiteral("Normal"), QStringLiteral("Attika")}, 0);
+  AddComboRow(kindGrid, MakeLabel(kind, QStringLiteral("LblAnchorVersion")), FCBoxAnchorVersion);
+  FCBoxAnchorAdjustable =
       MakeComboBox(kind, QStringLiteral("CBoxAnchorAdjustable"), {QString(), QString()}, 0);
-  SetItemNames(CBoxAnchorAdjustable,
+  SetItemNames(FCBoxAnchorAdjustable,
                {QStringLiteral("LBoxItemNonAdjustable"), QStringLiteral("LBoxItemAdjustable")});
-  AddComboRow(kindGrid, MakeLabel(kind, QStringLiteral("LblAnchorModality")), CBoxAnchorAdjustable);
-  CBoxAnchorReinforcement =
+  AddComboRow(kindGrid, MakeLabel(kind, QStringLiteral("LblAnchorModality")),
+              FCBoxAnchorAdjustable);
+  FCBoxAnchorReinforcement =
       MakeComboBox(kind, QStringLiteral("CBoxAnchorReinforcement"),
                    {QStringLiteral("B500B"), QStringLiteral("B500NR (rostfrei)")}, 1);
   AddComboRow(kindGrid, MakeLabel(kind, QStringLiteral("LblAnchorReinforcement")),
-              CBoxAnchorReinforcement);
-  layout->addWidget(kind);
-  return PanelPSMAnchor;
+              FCBoxAnchorReinforcement);
+  layout()->addWidget(kind);
+}
+
+void TAnchorPanel::ResizeGroup() {
+  // The expander follows the height of its content: the visible sections plus 30.
+  int height = 0;
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisibleTo(this)) {
+      height += child->sizeHint().height();
+    }
+  }
+  setFixedHeight(height + 30);
 }
 
 }  // namespace vek

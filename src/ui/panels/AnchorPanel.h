@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "engine/Vek.h"
+#include "ui/panels/PanelInputs.h"
+
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace vek {
+
+// The anchor group: the size (with the administrator's non-standard size and the section
+// of its special anchor), the length (automatic or a special length), the style, whether
+// the anchor is adjustable and the reinforcement steel.
+class TAnchorPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kSpecialSizeEditCount = 34;
+  // The size entry of the non-standard anchor, offered in admin mode only.
+  static constexpr int kNonStandardSizeEntry = 9;
+
+  explicit TAnchorPanel(TInputHost& host, QWidget* parent = nullptr);
+
+  // Offers the non-standard size or takes it away; taken away while chosen, the size
+  // falls back to automatic.
+  void OfferNonStandardSize(bool offered, const QString& text);
+  void TranslateNonStandardSize(const QString& text);
+  // The non-standard size shows only in admin mode.
+  void ShowInputs(const TVek& vek, bool adminMode);
+  void ShowSpecialAnchor(const TVek& vek);
+  void WriteInputs(TVek& vek, const TEditedCheck& edited) const;
+  // The caption of each input with whether it shows no number, where it is asked for.
+  std::vector<std::pair<const char*, bool>> MissingInputs() const;
+  // The names of the two labels beside each special-size edit with whether the edit
+  // shows no number; empty unless the non-standard size is chosen.
+  std::vector<std::pair<QString, bool>> MissingSpecialSizeLabels() const;
+  bool IsAttic() const;
+  // The edits of the special anchor's section, for the window's numeric editing.
+  const std::array<QLineEdit*, kSpecialSizeEditCount>& SpecialSizeEdits() const {
+    return FSpecialSizeEdits;
+  }
+  // A special-size edit was left with a new text.
+  void OnSpecialSizeEdited(QLineEdit* edit);
+  // The group's height follows the sections that show.
+  void ResizeGroup();
+
+ private:
+  void CreateSizeSections();
+  void CreateLengthSections();
+  void CreateKindSection();
+  void OnChangeAnchorSize();
+  void OnChangeAnchorLength();
+  void OnChangeAnchorSpecialLength();
+  void OnChangeAnchorVersion();
+  void OnChangeAnchorAdjustable();
+  void OnChangeAnchorRebar();
+
+  TInputHost& FHost;
+  QWidget* FPanelAnchorSpecialSize;
+  QWidget* FPanelAnchorSpecialLength;
+  QComboBox* FCBoxAnchorSize;
+  std::array<QLineEdit*, kSpecialSizeEditCount> FSpecialSizeEdits{};
+  QLineEdit* FEditAnchorT;
+  QComboBox* FCBoxAnchorLength;
+  QSpinBox* FAnchorLengthNumBx;
+  QComboBox* FCBoxAnchorVersion;
+  QComboBox* FCBoxAnchorAdjustable;
+  QComboBox* FCBoxAnchorReinforcement;
+};
+
+}  // namespace vek
