@@ -61,6 +61,32 @@ TEST_F(TMainFormTest, TypedNumbersReachTheDesignCaseThroughItsSetters) {
   EXPECT_TRUE(FMessages.Messages().empty());
 }
 
+TEST_F(TMainFormTest, TheSpecialAnchorsValuesAreTypedRequiredAndWrittenBack) {
+  TVEKSettings settings = FSettings.GetSetttings();
+  settings.IsPassword = true;
+  FSettings.SetSettings(settings);
+  FForm->OnActivateForm();
+  Find<QComboBox>("CBoxAnchorSize")->setCurrentIndex(9);
+
+  // A typed thickness and a dimension below 1 (raised to 1) reach the case on writing.
+  Type(Find<QLineEdit>("EditAnchorT"), QStringLiteral("12"));
+  Type(Find<QLineEdit>("EditAnchorB"), QStringLiteral("0"));
+  FForm->WriteInputsToVek();
+  EXPECT_EQ(FForm->SelectedVek().GetSpecialAnchor().T, 12);
+  EXPECT_EQ(FForm->SelectedVek().GetSpecialAnchor().B, 1);
+  EXPECT_EQ(FForm->SelectedVek().GetModel(), 9);
+  EXPECT_TRUE(FForm->CheckInputsComplete(false));
+
+  // An emptied value of the special section is missing before a calculation.
+  auto* height = Find<QLineEdit>("EditAnchorH");
+  height->setFocus();
+  height->selectAll();
+  QTest::keyClick(height, Qt::Key_Backspace);
+  QTest::keyClick(height, Qt::Key_Return);
+  EXPECT_FALSE(FForm->CheckInputsComplete(false));
+  EXPECT_EQ(LabelColor(Find<QLabel>("LblAnchorSpecialSize")), kLabelColorCrimson);
+}
+
 TEST_F(TMainFormTest, ChoosingASizeSwitchesTheSearchOffAndAutomaticOnAgain) {
   auto* size = Find<QComboBox>("CBoxAnchorSize");
   size->setCurrentIndex(3);
