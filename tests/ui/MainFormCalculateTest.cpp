@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "MainFormCommandsFixture.h"
@@ -32,8 +33,8 @@ class TMainFormCalculateTest : public TMainFormCommandsTest {
   }
   QString Caption(const char* labelName) const { return Find<QLabel>(labelName)->text(); }
   QString TabCaption(QWidget* page) const {
-    return FForm->ExpanderPSMWorkload->Text() + " - " +
-           FForm->TabControlPSMWorkload->tabText(FForm->TabControlPSMWorkload->indexOf(page));
+    const QTabWidget* tabs = Find<QTabWidget>("TabControlPSMWorkload");
+    return FForm->ExpanderPSMWorkload->Text() + " - " + tabs->tabText(tabs->indexOf(page));
   }
 };
 
@@ -84,8 +85,8 @@ TEST_F(TMainFormCalculateTest, PanelColourFollowsTheOutcomeOfTheAssignedVariant)
        [this] {
          Find<QComboBox>("CBoxAnchorSize")->setCurrentIndex(1);
          Type(Find<QSpinBox>("WHeightNumBx"), "3000");
-         Type(FForm->WindPNumBx, "20");
-         Type(FForm->WindNNumBx, "20");
+         Type(Find<QDoubleSpinBox>("WindPNumBx"), "20");
+         Type(Find<QDoubleSpinBox>("WindNNumBx"), "20");
        },
        kPanelStyleRed},
   };
@@ -110,10 +111,10 @@ TEST_F(TMainFormCalculateTest, MissingInputsAreListedUnderTheirGroupAndPaintedCr
   const TCase cases[] = {
       {Find<QSpinBox>("WWeightNumBx"), "LblWallWeight", FForm->ExpanderPSMWall->Text()},
       // Only one box of the pair is empty; the pair is listed once.
-      {FForm->Qh2NumBx, "LblWorkloadHorizontalLineLoad",
-       TabCaption(FForm->TabItemWorkloadLiveLoad)},
-      {FForm->TempDiffNumBx, "LblWorkloadTemperatureDifference",
-       TabCaption(FForm->TabItemWorkloadTemperature)},
+      {Find<QDoubleSpinBox>("Qh2NumBx"), "LblWorkloadHorizontalLineLoad",
+       TabCaption(Find<QWidget>("TabItemWorkloadLiveLoad"))},
+      {Find<QDoubleSpinBox>("TempDiffNumBx"), "LblWorkloadTemperatureDifference",
+       TabCaption(Find<QWidget>("TabItemWorkloadTemperature"))},
   };
   for (const TCase& c : cases) {
     FForm->OnClickMenuNew();

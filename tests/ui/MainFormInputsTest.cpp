@@ -288,7 +288,7 @@ TEST_F(TMainFormTest, ShowingAndWritingTheInputsReproducesTheDesignCase) {
   // The pressure edit shows the value of zone, region and height, which is written back.
   const double shown = TVek::IdentifyQp(TVEKWindZone::WZ_3, TVEKRegion::BALTIC_SEA_ISLAND,
                                         TVEKBuildingHeight::GREATER_THAN_10_LESS_THAN_18);
-  EXPECT_EQ(FForm->EditWorkloadWindPressure->text().toStdString(),
+  EXPECT_EQ(Find<QLineEdit>("EditWorkloadWindPressure")->text().toStdString(),
             TStandardFnc::FloatToString(shown, 2));
 }
 
@@ -312,10 +312,10 @@ TEST_F(TMainFormTest, RegionListDependsOnWindZoneAndBuildingHeight) {
       {2, 1, {please, "LBoxItemInland", "LBoxItemBalticSeaIsland", "LBoxItemBalticSeaCoast"}},
       {1, 1, {please, "LBoxItemInland"}},
   };
-  QComboBox* regions = FForm->CBoxWorkloadWindRegion;
+  QComboBox* regions = Find<QComboBox>("CBoxWorkloadWindRegion");
   for (const TCase& testCase : cases) {
-    FForm->CBoxWorkloadWindBuildingHeight->setCurrentIndex(testCase.Height);
-    FForm->CBoxWorkloadWindZone->setCurrentIndex(testCase.Zone);
+    Find<QComboBox>("CBoxWorkloadWindBuildingHeight")->setCurrentIndex(testCase.Height);
+    Find<QComboBox>("CBoxWorkloadWindZone")->setCurrentIndex(testCase.Zone);
     QStringList names;
     for (int row = 0; row < regions->count(); ++row) {
       names << ItemName(regions, row);
@@ -326,26 +326,26 @@ TEST_F(TMainFormTest, RegionListDependsOnWindZoneAndBuildingHeight) {
   }
   EXPECT_EQ(regions->itemText(1), QStringLiteral("Binnenland"));
 
-  FForm->CBoxWorkloadWindZone->setCurrentIndex(0);
+  Find<QComboBox>("CBoxWorkloadWindZone")->setCurrentIndex(0);
   EXPECT_FALSE(regions->isEnabled());
   EXPECT_FALSE(Find<QLabel>("LblWorkloadWindRegion")->isEnabled());
   EXPECT_EQ(regions->currentIndex(), 0);
 }
 
 TEST_F(TMainFormTest, WindPressureFollowsZoneRegionAndHeight) {
-  FForm->CBoxWorkloadWindBuildingHeight->setCurrentIndex(1);
-  FForm->CBoxWorkloadWindZone->setCurrentIndex(2);
-  QComboBox* regions = FForm->CBoxWorkloadWindRegion;
+  Find<QComboBox>("CBoxWorkloadWindBuildingHeight")->setCurrentIndex(1);
+  Find<QComboBox>("CBoxWorkloadWindZone")->setCurrentIndex(2);
+  QComboBox* regions = Find<QComboBox>("CBoxWorkloadWindRegion");
   regions->setCurrentIndex(FindItemByName(regions, QStringLiteral("LBoxItemInland")));
   const double expected = TVek::IdentifyQp(TVEKWindZone::WZ_2, TVEKRegion::INLAND,
                                            TVEKBuildingHeight::LESS_THAN_OR_EQUAL_10);
-  EXPECT_EQ(FForm->EditWorkloadWindPressure->text().toStdString(),
+  EXPECT_EQ(Find<QLineEdit>("EditWorkloadWindPressure")->text().toStdString(),
             TStandardFnc::FloatToString(expected, 2));
 
   // Another zone starts the region over and empties the pressure.
-  FForm->CBoxWorkloadWindZone->setCurrentIndex(1);
+  Find<QComboBox>("CBoxWorkloadWindZone")->setCurrentIndex(1);
   EXPECT_EQ(regions->currentIndex(), 0);
-  EXPECT_TRUE(FForm->EditWorkloadWindPressure->text().isEmpty());
+  EXPECT_TRUE(Find<QLineEdit>("EditWorkloadWindPressure")->text().isEmpty());
 }
 
 TEST_F(TMainFormTest, ConservativeBoxesDisableTheirFields) {
@@ -355,13 +355,13 @@ TEST_F(TMainFormTest, ConservativeBoxesDisableTheirFields) {
     std::vector<const char*> Fields;
   };
   const TCase cases[] = {
-      {FForm->ChBoxWorkloadDetachedUnknownValues,
-       FForm->GroupBoxWorkloadDetached,
+      {Find<TVekCheckBox>("ChBoxWorkloadDetachedUnknownValues"),
+       Find<QGroupBox>("GroupBoxWorkloadDetached"),
        {"EditWorkloadDistanceShadingWall", "EditWorkloadHeightShadingWall",
         "EditWorkloadHeightAboveGround", "LblWorkloadDistanceShadingWall",
         "LblWorkloadHeightAboveGroundSymbol2", "LblWorkloadHeightShadingWallMeasure"}},
-      {FForm->ChBoxWorkloadNotDetachedUnknownValues,
-       FForm->PanelNotDetached,
+      {Find<TVekCheckBox>("ChBoxWorkloadNotDetachedUnknownValues"),
+       Find<QWidget>("PanelNotDetached"),
        {"EditWorkloadBuildingHeight", "EditWorkloadBuildingDepth", "CBoxWorkloadBuildingArea",
         "LblWorkloadBuildingArea", "LblWorkloadBuildingDepthSymbol1"}},
   };
@@ -378,16 +378,16 @@ TEST_F(TMainFormTest, ConservativeBoxesDisableTheirFields) {
 }
 
 TEST_F(TMainFormTest, FreeStandingChoiceEnablesItsGroup) {
-  FForm->RadioBtWorkloadNotDetached->click();
-  EXPECT_FALSE(FForm->RadioBtWorkloadDetached->isChecked());
-  EXPECT_FALSE(FForm->GroupBoxWorkloadDetached->isEnabled());
-  EXPECT_TRUE(FForm->PanelNotDetached->isEnabled());
+  Find<TVekRadioButton>("RadioBtWorkloadNotDetached")->click();
+  EXPECT_FALSE(Find<TVekRadioButton>("RadioBtWorkloadDetached")->isChecked());
+  EXPECT_FALSE(Find<QGroupBox>("GroupBoxWorkloadDetached")->isEnabled());
+  EXPECT_TRUE(Find<QWidget>("PanelNotDetached")->isEnabled());
   FForm->WriteInputsToVek();
   EXPECT_FALSE(FForm->SelectedVek().GetDetached());
 
-  FForm->RadioBtWorkloadDetached->click();
-  EXPECT_TRUE(FForm->GroupBoxWorkloadDetached->isEnabled());
-  EXPECT_FALSE(FForm->PanelNotDetached->isEnabled());
+  Find<TVekRadioButton>("RadioBtWorkloadDetached")->click();
+  EXPECT_TRUE(Find<QGroupBox>("GroupBoxWorkloadDetached")->isEnabled());
+  EXPECT_FALSE(Find<QWidget>("PanelNotDetached")->isEnabled());
 }
 
 TEST_F(TMainFormTest, EditingACalculatedComponentDropsItsResult) {

@@ -16,6 +16,7 @@
 
 #include "MainFormCommandsFixture.h"
 #include "project/ProjectFile.h"
+#include "ui/controls/VekIDListBoxItem.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 
 namespace vek {
@@ -76,7 +77,8 @@ class TMainFormKeepsWorkTest : public TMainFormCommandsTest {
     return ReadFileJson(InDir(QString::fromLatin1(name) + ".vek"));
   }
   bool TabShown(QWidget* page) const {
-    return FForm->TabControlPSMWorkload->isTabVisible(FForm->TabControlPSMWorkload->indexOf(page));
+    const QTabWidget* tabs = Find<QTabWidget>("TabControlPSMWorkload");
+    return tabs->isTabVisible(tabs->indexOf(page));
   }
 };
 
@@ -125,14 +127,16 @@ TEST_F(TMainFormKeepsWorkTest, AZoneBasedCaseShowsItsProcedureAndADirectOneItsLo
     SCOPED_TRACE("component " + std::to_string(index));
     SelectEntry(index);
     const bool direct = members.at("FW_international").get<bool>();
-    EXPECT_EQ(TabShown(FForm->TabItemWindIN), direct);
-    EXPECT_EQ(TabShown(FForm->TabItemWorkloadWind), !direct);
+    EXPECT_EQ(TabShown(Find<QWidget>("TabItemWindIN")), direct);
+    EXPECT_EQ(TabShown(Find<QWidget>("TabItemWorkloadWind")), !direct);
     if (!direct) {
-      EXPECT_EQ(FForm->CBoxWorkloadWindZone->currentIndex(), members.at("FWindZone").get<int>());
-      EXPECT_EQ(FForm->CBoxWorkloadWindBuildingHeight->currentIndex(),
+      EXPECT_EQ(Find<QComboBox>("CBoxWorkloadWindZone")->currentIndex(),
+                members.at("FWindZone").get<int>());
+      EXPECT_EQ(Find<QComboBox>("CBoxWorkloadWindBuildingHeight")->currentIndex(),
                 members.at("FBuildingHeight").get<int>());
-      EXPECT_EQ(CurrentItemID(FForm->CBoxWorkloadWindRegion), members.at("FRegion").get<int>());
-      EXPECT_FALSE(FForm->EditWorkloadWindPressure->text().isEmpty());
+      EXPECT_EQ(CurrentItemID(Find<QComboBox>("CBoxWorkloadWindRegion")),
+                members.at("FRegion").get<int>());
+      EXPECT_FALSE(Find<QLineEdit>("EditWorkloadWindPressure")->text().isEmpty());
     }
   }
 }

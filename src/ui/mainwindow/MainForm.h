@@ -14,14 +14,10 @@
 #include "project/VekProject.h"
 #include "session/VekSession.h"
 #include "settings/VekSettings.h"
-#include "ui/controls/VekIDListBoxItem.h"
 #include "ui/panels/PanelInputs.h"
 
 class QAction;
-class QComboBox;
-class QDoubleSpinBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QKeyEvent;
 class QLineEdit;
@@ -29,7 +25,6 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
-class QSpinBox;
 class QTabWidget;
 class QToolButton;
 
@@ -37,11 +32,10 @@ namespace vek {
 
 class TExpander;
 class TSelectAllOnClick;
-class TVekCheckBox;
-class TVekRadioButton;
 class TForm2;
 class TVekProjectSettingsForm;
 class TAnchorPanel;
+class TLoadPanel;
 class TResultPanel;
 class TProjectPanel;
 class TFixturesPanel;
@@ -169,11 +163,6 @@ class TMainForm : public QMainWindow, private TInputHost {
   // --- Creation (MainFormCreate.cpp and the panel files) ---
   void CreateMenu();
   void CreateSidePanel();
-  QWidget* CreateWorkloadPanel();
-  QWidget* CreateWindDirectTab();
-  QWidget* CreateWindSimplifiedTab();
-  QWidget* CreateTemperatureTab();
-  QWidget* CreateLiveLoadTab();
   void CreateDrawArea();
   QWidget* CreateViewPage(const QString& tabName, const QString& imageName);
   void CreateRuntimeControls();
@@ -181,7 +170,6 @@ class TMainForm : public QMainWindow, private TInputHost {
   // Remembers which input controls the user changed since the panels were filled.
   void TrackEditedInputs();
   bool IsEdited(std::initializer_list<const QObject*> controls) const;
-  void ConnectWindHandlers();
   void ConnectProjectCommands();
   // Shows a save's failure; whether the project was written.
   bool ReportSaveResult(const TSessionResult& result);
@@ -207,7 +195,6 @@ class TMainForm : public QMainWindow, private TInputHost {
   void InputChanged() override;
   void OnChangeNumValidationMinValueForMM(QLineEdit* edit);
   void OnChangeNumValidationMinValueForM(QLineEdit* edit);
-  void OnChangeNumValidationMinValueForTwoDP(QLineEdit* edit);
   void OnChangeTrackingNumValidation(QLineEdit* edit);
   // Runs handler when the field is left or confirmed with a text (after normalise) other
   // than the one it had when it took the focus.
@@ -219,26 +206,11 @@ class TMainForm : public QMainWindow, private TInputHost {
   void ShowInputInformation(const char* key) override;
   void AnchorStyleChanged() override;
 
-  // --- Load group (MainFormWind.cpp) ---
-  void OnChangeWindInGermany();
-  void OnChangeWindInternational();
-  void OnChangeIdentifyVEKQp(QComboBox* sender);
-  void ShowWindPressure();
-  void OnClickWorkloadDetachedGroup(TVekRadioButton* sender);
-  void OnChangeWorkloadDetachedUnknownValues();
-  void OnChangeWorkloadNotDetachedUnknownValues();
-  void FillRegionList();
-  void SelectRegionEntry(TVEKRegion region);
-  const TVekIDListBoxItem& RegionEntry(TVEKRegion region) const;
-
   // --- Helpers ---
   QString Text(const char* key) const;
   static QString DisplayText(const std::string& text);
-  static QString FormatNumber(double value);
-  // A number as FormatNumber shows it, or "NaN" for a value that is none.
+  // A number as an input field shows it, or "NaN" for a value that is none.
   static QString FormatNumberOrText(double value);
-  static bool HoldsNumber(const QLineEdit* edit, double& value);
-  void SetNumberText(QLineEdit* edit, double value);
   // A name shown from its start, also when it is longer than its field.
   static void SetEditText(QLineEdit* edit, const QString& text);
   bool IsAdminMode() const;
@@ -256,6 +228,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   TSlabPanel* FSlabPanel = nullptr;
   TWallPanel* FWallPanel = nullptr;
   TAnchorPanel* FAnchorPanel = nullptr;
+  TLoadPanel* FLoadPanel = nullptr;
   int FMaxTabOrder = 112;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;
@@ -316,46 +289,6 @@ class TMainForm : public QMainWindow, private TInputHost {
   TExpander* ExpanderPSMResult = nullptr;
   TExpander* ExpanderPSMWorkload = nullptr;
 
-  // Load group
-  QTabWidget* TabControlPSMWorkload = nullptr;
-  QWidget* TabItemWorkloadWind = nullptr;
-  QWidget* TabItemWindIN = nullptr;
-  QWidget* TabItemWorkloadTemperature = nullptr;
-  QWidget* TabItemWorkloadLiveLoad = nullptr;
-  QDoubleSpinBox* WindPNumBx = nullptr;
-  QDoubleSpinBox* WindNNumBx = nullptr;
-  QGroupBox* GBoxWindLoad = nullptr;
-  QComboBox* CBoxWorkloadWindBuildingHeight = nullptr;
-  QComboBox* CBoxWorkloadWindZone = nullptr;
-  QComboBox* CBoxWorkloadWindRegion = nullptr;
-  QLabel* LblWorkloadWindRegion = nullptr;
-  QLineEdit* EditWorkloadWindPressure = nullptr;
-  QGroupBox* GroupBoxWorkloadDetached = nullptr;
-  QWidget* PanelNotDetached = nullptr;
-  QLineEdit* EditWorkloadDistanceShadingWall = nullptr;
-  QLineEdit* EditWorkloadHeightShadingWall = nullptr;
-  QLineEdit* EditWorkloadHeightAboveGround = nullptr;
-  QLineEdit* EditWorkloadBuildingHeight = nullptr;
-  QLineEdit* EditWorkloadBuildingDepth = nullptr;
-  QComboBox* CBoxWorkloadBuildingArea = nullptr;
-  QDoubleSpinBox* TempDiffNumBx = nullptr;
-  QDoubleSpinBox* Qh1NumBx = nullptr;
-  QDoubleSpinBox* Qh2NumBx = nullptr;
-  QDoubleSpinBox* Qv1NumBx = nullptr;
-  QDoubleSpinBox* Qv2NumBx = nullptr;
-  QSpinBox* Az1NumBx = nullptr;
-  QSpinBox* Az2NumBx = nullptr;
-  QSpinBox* Ay1NumBx = nullptr;
-  QSpinBox* Ay2NumBx = nullptr;
-
-  // Run-time check boxes and radio buttons of the load group
-  TVekCheckBox* ChBoxWindInGermanyValues = nullptr;
-  TVekCheckBox* ChBoxWindInternationalValues = nullptr;
-  TVekCheckBox* ChBoxWorkloadDetachedUnknownValues = nullptr;
-  TVekCheckBox* ChBoxWorkloadNotDetachedUnknownValues = nullptr;
-  TVekRadioButton* RadioBtWorkloadDetached = nullptr;
-  TVekRadioButton* RadioBtWorkloadNotDetached = nullptr;
-
   // Drawing area
   QWidget* PanelDrawArea = nullptr;
   QLineEdit* EditDrawAreaProject = nullptr;
@@ -368,14 +301,6 @@ class TMainForm : public QMainWindow, private TInputHost {
   QWidget* TabPlanViewGeo = nullptr;
   QWidget* TabSideViewNormalLoads = nullptr;
   QWidget* TabPlanViewLoads = nullptr;
-
-  // Region entries; the IDs are the ordinals of TVEKRegion.
-  TVekIDListBoxItem LBoxItemWindRegionPleaseSelect;
-  TVekIDListBoxItem LBoxItemInland;
-  TVekIDListBoxItem LBoxItemNorthSeaIsland;
-  TVekIDListBoxItem LBoxItemNorthSeaCoast;
-  TVekIDListBoxItem LBoxItemBalticSeaIsland;
-  TVekIDListBoxItem LBoxItemBalticSeaCoast;
 };
 
 }  // namespace vek

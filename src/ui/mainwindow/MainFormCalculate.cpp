@@ -25,6 +25,7 @@
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/mainwindow/MainForm.h"
 #include "ui/panels/AnchorPanel.h"
+#include "ui/panels/LoadPanel.h"
 #include "ui/panels/PanelInputs.h"
 #include "ui/panels/WallPanel.h"
 
@@ -155,14 +156,14 @@ bool TMainForm::CheckInputsComplete(bool report) {
     return caption != nullptr ? caption->text() : QString();
   };
   const QString tabPrefix = ExpanderPSMWorkload->Text() + QStringLiteral(" - ");
-  const auto tabTitle = [this, &tabPrefix](QWidget* page) {
-    return tabPrefix + TabControlPSMWorkload->tabText(TabControlPSMWorkload->indexOf(page));
+  const auto tabTitle = [this, &tabPrefix](TLoadPanel::TTab tab) {
+    return tabPrefix + FLoadPanel->TabText(tab);
   };
   TMissingGroup anchor{ExpanderPSMAnchor->Text(), {}};
   TMissingGroup wall{ExpanderPSMWall->Text(), {}};
-  TMissingGroup wind{tabTitle(TabItemWorkloadWind), {}};
-  TMissingGroup temperature{tabTitle(TabItemWorkloadTemperature), {}};
-  TMissingGroup liveLoads{tabTitle(TabItemWorkloadLiveLoad), {}};
+  TMissingGroup wind{tabTitle(TLoadPanel::TTab::Wind), {}};
+  TMissingGroup temperature{tabTitle(TLoadPanel::TTab::Temperature), {}};
+  TMissingGroup liveLoads{tabTitle(TLoadPanel::TTab::LiveLoads), {}};
   const auto check = [&](TMissingGroup& group, const char* captionName, bool missing) {
     QLabel* caption = label(QString::fromLatin1(captionName));
     if (mark(caption, missing)) {
@@ -184,43 +185,14 @@ bool TMainForm::CheckInputsComplete(bool report) {
     check(wall, captionName, missing);
   }
 
-  // Wind: the guided method for Germany or the direct loads, then the free-standing
-  // or building values unless the conservative assumptions stand in for them.
-  if (ChBoxWindInGermanyValues->isChecked()) {
-    check(wind, "LblWorkloadWindBuildingHeight",
-          CBoxWorkloadWindBuildingHeight->currentIndex() == 0);
-    check(wind, "LblWorkloadWindZone", CBoxWorkloadWindZone->currentIndex() == 0);
-    check(wind, "LblWorkloadWindRegion", CBoxWorkloadWindRegion->currentIndex() == 0);
-  } else {
-    check(wind, "LblWindInternationalP", !ShowsNumber(WindPNumBx));
-    check(wind, "LblWindInternationalN", !ShowsNumber(WindNNumBx));
+  // Loads: wind, temperature and live loads, each under its tab's title.
+  for (auto [group, tab] : {std::pair{&wind, TLoadPanel::TTab::Wind},
+                            std::pair{&temperature, TLoadPanel::TTab::Temperature},
+                            std::pair{&liveLoads, TLoadPanel::TTab::LiveLoads}}) {
+    for (const auto& [captionName, missing] : FLoadPanel->MissingInputs(tab)) {
+      check(*group, captionName, missing);
+    }
   }
-  const bool detachedNeeded =
-      RadioBtWorkloadDetached->isChecked() && !ChBoxWorkloadDetachedUnknownValues->isChecked();
-  check(wind, "LblWorkloadDistanceShadingWall",
-        detachedNeeded && !ShowsNumber(EditWorkloadDistanceShadingWall));
-  check(wind, "LblWorkloadHeightShadingWall",
-        detachedNeeded && !ShowsNumber(EditWorkloadHeightShadingWall));
-  check(wind, "LblWorkloadHeightAboveGround",
-        detachedNeeded && !ShowsNumber(EditWorkloadHeightAboveGround));
-  const bool buildingNeeded = RadioBtWorkloadNotDetached->isChecked() &&
-                              !ChBoxWorkloadNotDetachedUnknownValues->isChecked();
-  check(wind, "LblWorkloadBuildingHeight",
-        buildingNeeded && !ShowsNumber(EditWorkloadBuildingHeight));
-  check(wind, "LblWorkloadBuildingDepth",
-        buildingNeeded && !ShowsNumber(EditWorkloadBuildingDepth));
-  check(wind, "LblWorkloadBuildingArea",
-        buildingNeeded && CBoxWorkloadBuildingArea->currentIndex() == 0);
-
-  check(temperature, "LblWorkloadTemperatureDifference", !ShowsNumber(TempDiffNumBx));
-
-  // Live loads: a pair is missing when either box is.
-  check(liveLoads, "LblWorkloadHorizontalLineLoad",
-        !ShowsNumber(Qh1NumBx) || !ShowsNumber(Qh2NumBx));
-  check(liveLoads, "LblWorkloadDistanceTopEdge", !ShowsNumber(Az1NumBx) || !ShowsNumber(Az2NumBx));
-  check(liveLoads, "LblWorkloadVerticalLineLoad", !ShowsNumber(Qv1NumBx) || !ShowsNumber(Qv2NumBx));
-  check(liveLoads, "LblWorkloadDistanceCenterLine",
-        !ShowsNumber(Ay1NumBx) || !ShowsNumber(Ay2NumBx));
 
   const QString lineBreak = QLatin1String(kLineBreak);
   QString message = Text("FormValuesNotSet");

@@ -29,6 +29,7 @@
 #include "ui/mainwindow/OperatorMaterial.h"
 #include "ui/panels/AnchorPanel.h"
 #include "ui/panels/FixturesPanel.h"
+#include "ui/panels/LoadPanel.h"
 #include "ui/panels/ProjectPanel.h"
 #include "ui/panels/ResultPanel.h"
 #include "ui/panels/SlabPanel.h"
@@ -197,7 +198,6 @@ TMainForm::TMainForm(TVEKSettingsStore& settings, QWidget* parent)
   setMinimumSize(kMinWidth, kMinHeight);
   resize(kClientWidth, kClientHeight);
   ConnectInputHandlers();
-  ConnectWindHandlers();
   ConnectProjectCommands();
   qApp->installEventFilter(this);
 
@@ -354,7 +354,8 @@ void TMainForm::CreateSidePanel() {
       new TExpander(QStringLiteral("ExpanderPSMCeilingWall"), FSlabPanel = new TSlabPanel());
   ExpanderPSMResult =
       new TExpander(QStringLiteral("ExpanderPSMResult"), FResultPanel = new TResultPanel());
-  ExpanderPSMWorkload = new TExpander(QStringLiteral("ExpanderPSMWorkload"), CreateWorkloadPanel());
+  ExpanderPSMWorkload =
+      new TExpander(QStringLiteral("ExpanderPSMWorkload"), FLoadPanel = new TLoadPanel(*this));
   for (TExpander* expander :
        {ExpanderPSMProject, ExpanderPSMAnchor, ExpanderPSMWall, ExpanderPSMFixtures,
         ExpanderPSMCeilingWall, ExpanderPSMResult, ExpanderPSMWorkload}) {
@@ -423,64 +424,13 @@ void TMainForm::CreateDrawArea() {
 }
 
 void TMainForm::CreateRuntimeControls() {
-  // Check boxes, created checked before their handlers join.
-  const auto checkBox = [](QWidget* owner, const char* name, QPoint position) {
-    auto* box = new TVekCheckBox(owner, true);
-    box->setObjectName(QString::fromLatin1(name));
-    TVekCheckBox::SetCheckBoxData(box, owner, QString::fromLatin1(name), 335, 19, position);
-    box->setFocusPolicy(Qt::StrongFocus);
-    return box;
-  };
-  ChBoxWindInGermanyValues = checkBox(TabItemWindIN, "ChBoxWindInGermanyValues", {9, 10});
-  connect(ChBoxWindInGermanyValues, &QCheckBox::toggled, this, [this] { OnChangeWindInGermany(); });
-  ChBoxWindInGermanyValues->setChecked(false);
-  ChBoxWindInGermanyValues->setVisible(false);
-  ChBoxWindInternationalValues = checkBox(GBoxWindLoad, "ChBoxWindInternationalValues", {9, 10});
-  connect(ChBoxWindInternationalValues, &QCheckBox::toggled, this,
-          [this] { OnChangeWindInternational(); });
-  ChBoxWorkloadDetachedUnknownValues =
-      checkBox(GroupBoxWorkloadDetached, "ChBoxWorkloadDetachedUnknownValues", {9, 35});
-  connect(ChBoxWorkloadDetachedUnknownValues, &QCheckBox::toggled, this,
-          [this] { OnChangeWorkloadDetachedUnknownValues(); });
-  ChBoxWorkloadNotDetachedUnknownValues =
-      checkBox(PanelNotDetached, "ChBoxWorkloadNotDetachedUnknownValues", {9, 45});
-  connect(ChBoxWorkloadNotDetachedUnknownValues, &QCheckBox::toggled, this,
-          [this] { OnChangeWorkloadNotDetachedUnknownValues(); });
-  // The fields start in step with the checked boxes.
-  OnChangeWorkloadDetachedUnknownValues();
-  OnChangeWorkloadNotDetachedUnknownValues();
-
-  // Region entries; only the please-select entry is in the list before a zone is chosen.
-  LBoxItemWindRegionPleaseSelect = TVekIDListBoxItem(
-      QStringLiteral("LBoxItemWindRegionPleaseSelect"), static_cast<int>(TVEKRegion::UNSET_REGION));
-  LBoxItemWindRegionPleaseSelect.AddTo(CBoxWorkloadWindRegion);
-  CBoxWorkloadWindRegion->setCurrentIndex(0);
-  LBoxItemInland =
-      TVekIDListBoxItem(QStringLiteral("LBoxItemInland"), static_cast<int>(TVEKRegion::INLAND));
-  LBoxItemNorthSeaIsland = TVekIDListBoxItem(QStringLiteral("LBoxItemNorthSeaIsland"),
-                                             static_cast<int>(TVEKRegion::NORTH_SEA_ISLAND));
-  LBoxItemNorthSeaCoast = TVekIDListBoxItem(QStringLiteral("LBoxItemNorthSeaCoast"),
-                                            static_cast<int>(TVEKRegion::NORTH_SEA_COAST));
-  LBoxItemBalticSeaIsland = TVekIDListBoxItem(QStringLiteral("LBoxItemBalticSeaIsland"),
-                                              static_cast<int>(TVEKRegion::BALTIC_SEA_ISLAND));
-  LBoxItemBalticSeaCoast = TVekIDListBoxItem(QStringLiteral("LBoxItemBalticSeaCoast"),
-                                             static_cast<int>(TVEKRegion::BALTIC_SEA_COAST));
+  // Check boxes, radio groups and region entries, created before their handlers join.
+  FLoadPanel->CreateRuntimeControls();
 
   FIsExpanderExpanded = true;
   SetAllExpanders(true);
 
-  // Radio groups.
   FFixturesPanel->CreateRadioButtons();
-  RadioBtWorkloadDetached =
-      MakeRadioButton(TabItemWorkloadWind, "RadioBtWorkloadDetached", true, 321, {9, 200});
-  RadioBtWorkloadNotDetached =
-      MakeRadioButton(TabItemWorkloadWind, "RadioBtWorkloadNotDetached", false, 321, {9, 400});
-  RadioBtWorkloadDetached->AddGroupMember(RadioBtWorkloadNotDetached);
-  for (TVekRadioButton* button : {RadioBtWorkloadDetached, RadioBtWorkloadNotDetached}) {
-    connect(button, &QCheckBox::clicked, this,
-            [this, button] { OnClickWorkloadDetachedGroup(button); });
-  }
-  OnClickWorkloadDetachedGroup(RadioBtWorkloadDetached);
 
   FAnchorPanel->ResizeGroup();
   SetViewMode(QStringLiteral("N"), QStringLiteral("G"));

@@ -13,6 +13,7 @@
 #include "ui/controls/Expander.h"
 #include "ui/mainwindow/MainForm.h"
 #include "ui/panels/AnchorPanel.h"
+#include "ui/panels/LoadPanel.h"
 #include "ui/panels/ProjectPanel.h"
 #include "ui/panels/ResultPanel.h"
 
@@ -191,13 +192,7 @@ void TMainForm::SetControlText(const QString& name, const QString& text) {
     }
     return;
   }
-  for (TVekIDListBoxItem* entry :
-       {&LBoxItemWindRegionPleaseSelect, &LBoxItemInland, &LBoxItemNorthSeaIsland,
-        &LBoxItemNorthSeaCoast, &LBoxItemBalticSeaIsland, &LBoxItemBalticSeaCoast}) {
-    if (entry->Name() == name) {
-      entry->SetText(text);
-    }
-  }
+  FLoadPanel->SetRegionText(name, text);
   for (QComboBox* combo : findChildren<QComboBox*>()) {
     const int row = FindItemByName(combo, name);
     if (row >= 0) {
@@ -222,17 +217,7 @@ void TMainForm::TranslationToFormObjects() {
   if (!FResultPanel->ShowsVariant()) {
     FResultPanel->ShowPlaceholder(Text("LblResultNotVek"));
   }
-  // The region entries after the first take their new texts in place; the selection stays.
-  for (int row = 1; row < CBoxWorkloadWindRegion->count(); ++row) {
-    const QString name = ItemName(CBoxWorkloadWindRegion, row);
-    for (const TVekIDListBoxItem* entry :
-         {&LBoxItemInland, &LBoxItemNorthSeaIsland, &LBoxItemNorthSeaCoast,
-          &LBoxItemBalticSeaIsland, &LBoxItemBalticSeaCoast}) {
-      if (entry->Name() == name) {
-        CBoxWorkloadWindRegion->setItemText(row, entry->Text());
-      }
-    }
-  }
+  FLoadPanel->TranslateRegionList();
 
   for (const std::function<void()>& translate : FTranslationTargets) {
     translate();

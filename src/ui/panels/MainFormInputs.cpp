@@ -20,6 +20,7 @@
 #include "ui/dialogs/MessageService.h"
 #include "ui/mainwindow/MainForm.h"
 #include "ui/panels/AnchorPanel.h"
+#include "ui/panels/LoadPanel.h"
 #include "ui/panels/SlabPanel.h"
 #include "ui/panels/WallPanel.h"
 
@@ -69,10 +70,6 @@ void TMainForm::ConnectTypedEdit(QLineEdit* edit, std::function<void()> normalis
 }
 
 void TMainForm::ConnectInputHandlers() {
-  const auto onIndex = [this](QComboBox* combo, void (TMainForm::*handler)()) {
-    connect(combo, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
-  };
-
   // A field left with the text it had sends no EDIT: focusing it keeps the calculation.
   const auto wholeMillimetres = [](QLineEdit* edit) {
     return [edit] { TNumValidation::OnChangeNumValidation(edit, 0, 1, true); };
@@ -86,10 +83,9 @@ void TMainForm::ConnectInputHandlers() {
 
   connect(FWallPanel, &TWallPanel::Entered, this, [this] { OnEnterWallInput(); });
 
-  // The slab group and the building area reach the design case with WriteInputsToVek.
+  // The slab group reaches the design case with WriteInputsToVek.
   connect(FSlabPanel, &TSlabPanel::Changed, this, [this] { OnChangeValue(); });
   connect(FSlabPanel, &TSlabPanel::Entered, this, [this] { OnEnterWallInput(); });
-  onIndex(CBoxWorkloadBuildingArea, &TMainForm::OnChangeValue);
   // The project and slab groups' edit fields share the window's numeric editing.
   const auto panelEdit = [this](const char* name) {
     return findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -101,53 +97,18 @@ void TMainForm::ConnectInputHandlers() {
     ConnectTypedEdit(edit, wholeMillimetres(edit),
                      [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
   }
-  for (QLineEdit* edit :
-       {EditWorkloadDistanceShadingWall, EditWorkloadHeightShadingWall,
-        EditWorkloadHeightAboveGround, EditWorkloadBuildingHeight, EditWorkloadBuildingDepth}) {
+  // So do the load group's edit fields.
+  for (QLineEdit* edit : FLoadPanel->MetreEdits()) {
     AttachNumericEdit(edit, false);
     ConnectTypedEdit(
         edit, [edit] { TNumValidation::OnChangeNumValidation(edit, 2, 0.001, true); },
         [this, edit] { OnChangeNumValidationMinValueForM(edit); });
   }
-  AttachNumericEdit(EditWorkloadWindPressure, false);
+  QLineEdit* pressure = FLoadPanel->PressureEdit();
+  AttachNumericEdit(pressure, false);
   ConnectTypedEdit(
-      EditWorkloadWindPressure,
-      [this] { TNumValidation::OnChangeNumValidation(EditWorkloadWindPressure, 2); },
-      [this] { OnChangeNumValidationMinValueForTwoDP(EditWorkloadWindPressure); });
-
-  // Direct wind, temperature and live loads.
-  connect(WindPNumBx, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-    OnChangeValue();
-    InputTarget().SetW_p(value);
-  });
-  connect(WindNNumBx, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-    OnChangeValue();
-    InputTarget().SetW_n(value);
-  });
-  connect(TempDiffNumBx, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-    OnChangeValue();
-    InputTarget().SetDelta_T(std::max(kMinDelta_T, value));
-  });
-  const auto lineLoad = [this](QDoubleSpinBox* box, void (TVek::*setter)(double)) {
-    connect(box, &QDoubleSpinBox::valueChanged, this, [this, setter](double value) {
-      OnChangeValue();
-      (InputTarget().*setter)(value);
-    });
-  };
-  lineLoad(Qh1NumBx, &TVek::SetH_1k);
-  lineLoad(Qh2NumBx, &TVek::SetH_2k);
-  lineLoad(Qv1NumBx, &TVek::SetV_1k);
-  lineLoad(Qv2NumBx, &TVek::SetV_2k);
-  const auto distance = [this](QSpinBox* box, void (TVek::*setter)(double)) {
-    connect(box, &QSpinBox::valueChanged, this, [this, setter](int value) {
-      OnChangeValue();
-      (InputTarget().*setter)(value);
-    });
-  };
-  distance(Az1NumBx, &TVek::SetA_1z);
-  distance(Az2NumBx, &TVek::SetA_2z);
-  distance(Ay1NumBx, &TVek::SetA_1y);
-  distance(Ay2NumBx, &TVek::SetA_2y);
+      pressure, [pressure] { TNumValidation::OnChangeNumValidation(pressure, 2); },
+      [this] { FLoadPanel->OnPressureEdited(); });
 }
 
 void TMainForm::TrackEditedInputs() {
@@ -229,11 +190,6 @@ void TMainForm::OnChangeNumValidationMinValueForMM(QLineEdit* edit) {
 void TMainForm::OnChangeNumValidationMinValueForM(QLineEdit* edit) {
   OnChangeValue();
   TNumValidation::OnChangeNumValidation(edit, 2, 0.001, true);
-}
-
-void TMainForm::OnChangeNumValidationMinValueForTwoDP(QLineEdit* edit) {
-  OnChangeValue();
-  TNumValidation::OnChangeNumValidation(edit, 2);
 }
 
 void TMainForm::OnChangeTrackingNumValidation(QLineEdit* edit) {

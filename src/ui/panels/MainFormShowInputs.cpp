@@ -20,6 +20,7 @@
 #include "ui/mainwindow/MainForm.h"
 #include "ui/panels/AnchorPanel.h"
 #include "ui/panels/FixturesPanel.h"
+#include "ui/panels/LoadPanel.h"
 #include "ui/panels/SlabPanel.h"
 #include "ui/panels/WallPanel.h"
 
@@ -68,18 +69,6 @@ class TFillGuard {
 
 }  // namespace
 
-QString TMainForm::FormatNumber(double value) {
-  return FormatInputNumber(value);
-}
-
-bool TMainForm::HoldsNumber(const QLineEdit* edit, double& value) {
-  return ReadInputNumber(edit, value);
-}
-
-void TMainForm::SetNumberText(QLineEdit* edit, double value) {
-  edit->setText(FormatNumber(value));
-}
-
 bool TMainForm::IsAdminMode() const {
   return FSettings.GetSetttings().IsPassword;
 }
@@ -107,49 +96,7 @@ void TMainForm::ShowVekInputs() {
 
   FFixturesPanel->ShowInputs(vek);
 
-  SetEntry(CBoxWorkloadWindBuildingHeight, static_cast<int>(vek.GetBuildingHeight()));
-  SetEntry(CBoxWorkloadWindZone, static_cast<int>(vek.GetWindZone()));
-  SelectRegionEntry(vek.GetRegion());
-
-  ShowValue(WindPNumBx, vek.GetW_p());
-  ShowValue(WindNNumBx, vek.GetW_n());
-  // The tab of the wind method the case uses shows, so the engineer sees the inputs the
-  // result rests on and writing back keeps the method.
-  if (windDirect) {
-    ChBoxWindInternationalValues->setChecked(true);
-  } else {
-    ChBoxWindInGermanyValues->setChecked(true);
-  }
-
-  TVekRadioButton* detached =
-      vek.GetDetached() ? RadioBtWorkloadDetached : RadioBtWorkloadNotDetached;
-  detached->setChecked(true);
-  // The enabling follows the shown choice as after a click on it.
-  OnClickWorkloadDetachedGroup(detached);
-  ChBoxWorkloadDetachedUnknownValues->setChecked(vek.GetConservativeAssumptionDetached());
-  SetNumberText(EditWorkloadDistanceShadingWall, vek.GetX_w());
-  SetNumberText(EditWorkloadHeightShadingWall, vek.GetH_w());
-  SetNumberText(EditWorkloadHeightAboveGround, vek.GetH_g());
-  ChBoxWorkloadNotDetachedUnknownValues->setChecked(vek.GetConservativeAssumptionNotDetached());
-  SetNumberText(EditWorkloadBuildingHeight, vek.GetBuilding_h());
-  SetNumberText(EditWorkloadBuildingDepth, vek.GetBuilding_d());
-  const char16_t area = vek.GetBuildingArea();
-  if (area >= u'A' && area <= u'E') {
-    CBoxWorkloadBuildingArea->setCurrentIndex(1 + (area - u'A'));
-  } else if (area == u'z' || area == u'Z') {
-    // No area chosen; the design case's setter keeps the letter in upper case.
-    CBoxWorkloadBuildingArea->setCurrentIndex(0);
-  }
-
-  ShowValue(TempDiffNumBx, vek.GetDelta_T());
-  ShowValue(Qh1NumBx, vek.GetH_1k());
-  ShowValue(Qh2NumBx, vek.GetH_2k());
-  ShowValue(Qv1NumBx, vek.GetV_1k());
-  ShowValue(Qv2NumBx, vek.GetV_2k());
-  ShowValue(Az1NumBx, vek.GetA_1z());
-  ShowValue(Az2NumBx, vek.GetA_2z());
-  ShowValue(Ay1NumBx, vek.GetA_1y());
-  ShowValue(Ay2NumBx, vek.GetA_2y());
+  FLoadPanel->ShowInputs(vek, windDirect);
 }
 
 void TMainForm::ShowSpecialAnchor() {

@@ -1,4 +1,6 @@
 // Layout of the load group: the two wind tabs, temperature and live loads.
+#include "ui/panels/LoadPanel.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -11,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/mainwindow/MainForm.h"
 #include "ui/mainwindow/MainFormBuild.h"
 
 namespace vek {
@@ -101,175 +102,178 @@ void AddPairRow(QGridLayout* grid, QWidget* caption, const QString& symbol1, QWi
 
 }  // namespace
 
-QWidget* TMainForm::CreateWorkloadPanel() {
-  QWidget* panel = MakePanel(nullptr, QStringLiteral("PanelPSMWorkload"));
-  auto* layout = new QVBoxLayout(panel);
+TLoadPanel::TLoadPanel(TInputHost& host, QWidget* parent) : QWidget(parent), FHost(host) {
+  setObjectName(QStringLiteral("PanelPSMWorkload"));
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 6, 4, 6);
-  TabControlPSMWorkload = new TCurrentPageTabWidget(panel);
-  TabControlPSMWorkload->setObjectName(QStringLiteral("TabControlPSMWorkload"));
-  TabControlPSMWorkload->setDocumentMode(true);
-  TabControlPSMWorkload->addTab(CreateWindSimplifiedTab(), QString());
-  TabControlPSMWorkload->addTab(CreateWindDirectTab(), QString());
-  TabControlPSMWorkload->addTab(CreateTemperatureTab(), QString());
-  TabControlPSMWorkload->addTab(CreateLiveLoadTab(), QString());
+  FTabControlPSMWorkload = new TCurrentPageTabWidget(this);
+  FTabControlPSMWorkload->setObjectName(QStringLiteral("TabControlPSMWorkload"));
+  FTabControlPSMWorkload->setDocumentMode(true);
+  FTabControlPSMWorkload->addTab(CreateWindSimplifiedTab(), QString());
+  FTabControlPSMWorkload->addTab(CreateWindDirectTab(), QString());
+  FTabControlPSMWorkload->addTab(CreateTemperatureTab(), QString());
+  FTabControlPSMWorkload->addTab(CreateLiveLoadTab(), QString());
   // Only the current page claims room, so the group is as tall as the tab shown.
   const auto fitCurrentPage = [this](int current) {
-    for (int i = 0; i < TabControlPSMWorkload->count(); ++i) {
+    for (int i = 0; i < FTabControlPSMWorkload->count(); ++i) {
       const QSizePolicy::Policy policy =
           i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-      TabControlPSMWorkload->widget(i)->setSizePolicy(policy, policy);
+      FTabControlPSMWorkload->widget(i)->setSizePolicy(policy, policy);
     }
-    TabControlPSMWorkload->updateGeometry();
+    FTabControlPSMWorkload->updateGeometry();
   };
-  connect(TabControlPSMWorkload, &QTabWidget::currentChanged, this, fitCurrentPage);
-  TabControlPSMWorkload->setTabVisible(0, false);
-  TabControlPSMWorkload->setCurrentWidget(TabItemWorkloadLiveLoad);
-  fitCurrentPage(TabControlPSMWorkload->currentIndex());
-  for (int i = 0; i < TabControlPSMWorkload->count(); ++i) {
-    TabControlPSMWorkload->widget(i)->setFocusProxy(TabControlPSMWorkload->tabBar());
+  connect(FTabControlPSMWorkload, &QTabWidget::currentChanged, this, fitCurrentPage);
+  FTabControlPSMWorkload->setTabVisible(0, false);
+  FTabControlPSMWorkload->setCurrentWidget(FTabItemWorkloadLiveLoad);
+  fitCurrentPage(FTabControlPSMWorkload->currentIndex());
+  for (int i = 0; i < FTabControlPSMWorkload->count(); ++i) {
+    FTabControlPSMWorkload->widget(i)->setFocusProxy(FTabControlPSMWorkload->tabBar());
   }
-  layout->addWidget(TabControlPSMWorkload);
-  return panel;
+  layout->addWidget(FTabControlPSMWorkload);
+  ConnectHandlers();
 }
 
-QWidget* TMainForm::CreateWindSimplifiedTab() {
+QWidget* TLoadPanel::CreateWindSimplifiedTab() {
   auto* tab = new TFixedPanel(QStringLiteral("TabItemWorkloadWind"), QSize(360, 600));
-  TabItemWorkloadWind = tab;
+  FTabItemWorkloadWind = tab;
 
-  GBoxWindLoad = new QGroupBox(tab);
-  GBoxWindLoad->setObjectName(QStringLiteral("GBoxWindLoad"));
-  GBoxWindLoad->setGeometry(0, 0, 358, 192);
-  QLabel* title = MakeHeading(GBoxWindLoad, QStringLiteral("LblWorkloadWindPressureDinEn1991_1_4"));
+  FGBoxWindLoad = new QGroupBox(tab);
+  FGBoxWindLoad->setObjectName(QStringLiteral("GBoxWindLoad"));
+  FGBoxWindLoad->setGeometry(0, 0, 358, 192);
+  QLabel* title =
+      MakeHeading(FGBoxWindLoad, QStringLiteral("LblWorkloadWindPressureDinEn1991_1_4"));
   title->setGeometry(kLeft, 32, 340, 20);
-  QLabel* note = MakeLabel(GBoxWindLoad, QStringLiteral("LblWorkloadWindBuildingHeightAttachment"));
+  QLabel* note =
+      MakeLabel(FGBoxWindLoad, QStringLiteral("LblWorkloadWindBuildingHeightAttachment"));
   note->setGeometry(kLeft, 50, 340, 20);
-  PlaceLabel(GBoxWindLoad, QStringLiteral("LblWorkloadWindBuildingHeight"), 72);
-  CBoxWorkloadWindBuildingHeight =
-      PlaceCombo(GBoxWindLoad, QStringLiteral("CBoxWorkloadWindBuildingHeight"),
+  PlaceLabel(FGBoxWindLoad, QStringLiteral("LblWorkloadWindBuildingHeight"), 72);
+  FCBoxWorkloadWindBuildingHeight =
+      PlaceCombo(FGBoxWindLoad, QStringLiteral("CBoxWorkloadWindBuildingHeight"),
                  {QString(), QStringLiteral("h ≤ 10 m"), QStringLiteral("10 m < h ≤ 18 m"),
                   QStringLiteral("18 m < h ≤ 25m")},
                  1, 72);
-  SetItemNames(CBoxWorkloadWindBuildingHeight,
+  SetItemNames(FCBoxWorkloadWindBuildingHeight,
                {QStringLiteral("LBoxItemWindBuildingHeightPleaseSelect")});
-  PlaceLabel(GBoxWindLoad, QStringLiteral("LblWorkloadWindZone"), 100);
-  CBoxWorkloadWindZone = PlaceCombo(GBoxWindLoad, QStringLiteral("CBoxWorkloadWindZone"),
-                                    {QString(), QStringLiteral("WZ 1"), QStringLiteral("WZ 2"),
-                                     QStringLiteral("WZ 3"), QStringLiteral("WZ 4")},
-                                    2, 100);
-  SetItemNames(CBoxWorkloadWindZone, {QStringLiteral("LBoxItemWindZonePleaseSelect")});
-  MakeIconButton(GBoxWindLoad, QStringLiteral("BtDetailInfoWindZone"),
+  PlaceLabel(FGBoxWindLoad, QStringLiteral("LblWorkloadWindZone"), 100);
+  FCBoxWorkloadWindZone = PlaceCombo(FGBoxWindLoad, QStringLiteral("CBoxWorkloadWindZone"),
+                                     {QString(), QStringLiteral("WZ 1"), QStringLiteral("WZ 2"),
+                                      QStringLiteral("WZ 3"), QStringLiteral("WZ 4")},
+                                     2, 100);
+  SetItemNames(FCBoxWorkloadWindZone, {QStringLiteral("LBoxItemWindZonePleaseSelect")});
+  MakeIconButton(FGBoxWindLoad, QStringLiteral("BtDetailInfoWindZone"),
                  QStringLiteral(":/icons/detailinfo.svg"))
       ->move(kDetailX, 100);
-  LblWorkloadWindRegion = PlaceLabel(GBoxWindLoad, QStringLiteral("LblWorkloadWindRegion"), 128);
-  CBoxWorkloadWindRegion =
-      PlaceCombo(GBoxWindLoad, QStringLiteral("CBoxWorkloadWindRegion"), {}, -1, 128);
-  CBoxWorkloadWindRegion->setEnabled(false);
-  LblWorkloadWindRegion->setEnabled(false);
-  PlaceLabel(GBoxWindLoad, QStringLiteral("LblWorkloadWindPressure"), 156);
-  QLabel* pressureSymbol = MakeSymbol(GBoxWindLoad, QStringLiteral("LblWorkloadWindPressureSymbol"),
-                                      QStringLiteral("q<sub>p</sub>"));
+  FLblWorkloadWindRegion = PlaceLabel(FGBoxWindLoad, QStringLiteral("LblWorkloadWindRegion"), 128);
+  FCBoxWorkloadWindRegion =
+      PlaceCombo(FGBoxWindLoad, QStringLiteral("CBoxWorkloadWindRegion"), {}, -1, 128);
+  FCBoxWorkloadWindRegion->setEnabled(false);
+  FLblWorkloadWindRegion->setEnabled(false);
+  PlaceLabel(FGBoxWindLoad, QStringLiteral("LblWorkloadWindPressure"), 156);
+  QLabel* pressureSymbol =
+      MakeSymbol(FGBoxWindLoad, QStringLiteral("LblWorkloadWindPressureSymbol"),
+                 QStringLiteral("q<sub>p</sub>"));
   pressureSymbol->setFixedSize(kFieldX - kSymbolX - 4, 20);
   pressureSymbol->move(kSymbolX, 160);
-  EditWorkloadWindPressure =
-      MakeNumberEdit(GBoxWindLoad, QStringLiteral("EditWorkloadWindPressure"));
-  EditWorkloadWindPressure->setFixedWidth(kFieldW);
-  EditWorkloadWindPressure->move(kFieldX, 158);
-  EditWorkloadWindPressure->setEnabled(false);
-  MakeUnit(GBoxWindLoad, QStringLiteral("LblWorkloadWindPressureMeasure"), QStringLiteral("kN/m²"))
+  FEditWorkloadWindPressure =
+      MakeNumberEdit(FGBoxWindLoad, QStringLiteral("EditWorkloadWindPressure"));
+  FEditWorkloadWindPressure->setFixedWidth(kFieldW);
+  FEditWorkloadWindPressure->move(kFieldX, 158);
+  FEditWorkloadWindPressure->setEnabled(false);
+  MakeUnit(FGBoxWindLoad, QStringLiteral("LblWorkloadWindPressureMeasure"), QStringLiteral("kN/m²"))
       ->move(kUnitX, 160);
-  MakeIconButton(GBoxWindLoad, QStringLiteral("BtDetailInfoWind"),
+  MakeIconButton(FGBoxWindLoad, QStringLiteral("BtDetailInfoWind"),
                  QStringLiteral(":/icons/detailinfo.svg"))
       ->move(kDetailX, 156);
 
-  GroupBoxWorkloadDetached = new QGroupBox(tab);
-  GroupBoxWorkloadDetached->setObjectName(QStringLiteral("GroupBoxWorkloadDetached"));
-  GroupBoxWorkloadDetached->setGeometry(0, 222, 358, 170);
-  PlaceLabel(GroupBoxWorkloadDetached, QStringLiteral("LblWorkloadSimpldBorderSituation"), 6, 340);
-  EditWorkloadDistanceShadingWall =
-      PlaceMetreRow(GroupBoxWorkloadDetached, QStringLiteral("LblWorkloadDistanceShadingWall"),
+  FGroupBoxWorkloadDetached = new QGroupBox(tab);
+  FGroupBoxWorkloadDetached->setObjectName(QStringLiteral("GroupBoxWorkloadDetached"));
+  FGroupBoxWorkloadDetached->setGeometry(0, 222, 358, 170);
+  PlaceLabel(FGroupBoxWorkloadDetached, QStringLiteral("LblWorkloadSimpldBorderSituation"), 6, 340);
+  FEditWorkloadDistanceShadingWall =
+      PlaceMetreRow(FGroupBoxWorkloadDetached, QStringLiteral("LblWorkloadDistanceShadingWall"),
                     QStringLiteral("EditWorkloadDistanceShadingWall"), QStringLiteral("x"),
                     QStringLiteral("w"), 62);
-  EditWorkloadHeightShadingWall =
-      PlaceMetreRow(GroupBoxWorkloadDetached, QStringLiteral("LblWorkloadHeightShadingWall"),
+  FEditWorkloadHeightShadingWall =
+      PlaceMetreRow(FGroupBoxWorkloadDetached, QStringLiteral("LblWorkloadHeightShadingWall"),
                     QStringLiteral("EditWorkloadHeightShadingWall"), QStringLiteral("h"),
                     QStringLiteral("w"), 96);
-  EditWorkloadHeightAboveGround =
-      PlaceMetreRow(GroupBoxWorkloadDetached, QStringLiteral("LblWorkloadHeightAboveGround"),
+  FEditWorkloadHeightAboveGround =
+      PlaceMetreRow(FGroupBoxWorkloadDetached, QStringLiteral("LblWorkloadHeightAboveGround"),
                     QStringLiteral("EditWorkloadHeightAboveGround"), QStringLiteral("h"),
                     QStringLiteral("g"), 130);
 
-  PanelNotDetached = new QGroupBox(tab);
-  PanelNotDetached->setObjectName(QStringLiteral("PanelNotDetached"));
-  PanelNotDetached->setGeometry(0, 422, 358, 170);
-  PlaceLabel(PanelNotDetached, QStringLiteral("LblWorkloadSimplExternalPressureCoefficient"), 10,
+  FPanelNotDetached = new QGroupBox(tab);
+  FPanelNotDetached->setObjectName(QStringLiteral("PanelNotDetached"));
+  FPanelNotDetached->setGeometry(0, 422, 358, 170);
+  PlaceLabel(FPanelNotDetached, QStringLiteral("LblWorkloadSimplExternalPressureCoefficient"), 10,
              340);
-  EditWorkloadBuildingHeight = PlaceMetreRow(
-      PanelNotDetached, QStringLiteral("LblWorkloadBuildingHeight"),
+  FEditWorkloadBuildingHeight = PlaceMetreRow(
+      FPanelNotDetached, QStringLiteral("LblWorkloadBuildingHeight"),
       QStringLiteral("EditWorkloadBuildingHeight"), QStringLiteral("h"), QString(), 72);
-  EditWorkloadBuildingDepth = PlaceMetreRow(
-      PanelNotDetached, QStringLiteral("LblWorkloadBuildingDepth"),
+  FEditWorkloadBuildingDepth = PlaceMetreRow(
+      FPanelNotDetached, QStringLiteral("LblWorkloadBuildingDepth"),
       QStringLiteral("EditWorkloadBuildingDepth"), QStringLiteral("d"), QString(), 104);
-  PlaceLabel(PanelNotDetached, QStringLiteral("LblWorkloadBuildingArea"), 136);
-  CBoxWorkloadBuildingArea =
-      PlaceCombo(PanelNotDetached, QStringLiteral("CBoxWorkloadBuildingArea"),
+  PlaceLabel(FPanelNotDetached, QStringLiteral("LblWorkloadBuildingArea"), 136);
+  FCBoxWorkloadBuildingArea =
+      PlaceCombo(FPanelNotDetached, QStringLiteral("CBoxWorkloadBuildingArea"),
                  {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                   QStringLiteral("D"), QStringLiteral("E")},
                  1, 136);
-  CBoxWorkloadBuildingArea->setFixedWidth(110);
-  CBoxWorkloadBuildingArea->move(kFieldX, 138);
-  SetItemNames(CBoxWorkloadBuildingArea, {QStringLiteral("LBoxItemBuildingAreaPleaseSelect")});
+  FCBoxWorkloadBuildingArea->setFixedWidth(110);
+  FCBoxWorkloadBuildingArea->move(kFieldX, 138);
+  SetItemNames(FCBoxWorkloadBuildingArea, {QStringLiteral("LBoxItemBuildingAreaPleaseSelect")});
   return tab;
 }
 
-QWidget* TMainForm::CreateWindDirectTab() {
-  TabItemWindIN = MakePanel(nullptr, QStringLiteral("TabItemWindIN"));
-  auto* layout = new QVBoxLayout(TabItemWindIN);
+QWidget* TLoadPanel::CreateWindDirectTab() {
+  FTabItemWindIN = MakePanel(nullptr, QStringLiteral("TabItemWindIN"));
+  auto* layout = new QVBoxLayout(FTabItemWindIN);
   layout->setContentsMargins(0, 0, 0, 0);
-  QWidget* panel = MakePanel(TabItemWindIN, QStringLiteral("PanelWindDirectInput"));
+  QWidget* panel = MakePanel(FTabItemWindIN, QStringLiteral("PanelWindDirectInput"));
   QGridLayout* grid = MakeInputGrid(panel);
   AddWideRow(grid, MakeLabel(panel, QStringLiteral("LblWindInternationalInfo")));
-  WindPNumBx = MakeDoubleSpinBox(panel, QStringLiteral("WindPNumBx"), 2, 0, 20, 0);
+  FWindPNumBx = MakeDoubleSpinBox(panel, QStringLiteral("WindPNumBx"), 2, 0, 20, 0);
   AddInputRow(
       grid, MakeLabel(panel, QStringLiteral("LblWindInternationalP")),
       MakeSymbol(panel, QStringLiteral("LblWindInternationalPSymbol"),
                  QStringLiteral("w<sub>p</sub>")),
-      WindPNumBx,
+      FWindPNumBx,
       MakeUnit(panel, QStringLiteral("LblWindInternationalPMeasure"), QStringLiteral("kN/m²")));
-  WindNNumBx = MakeDoubleSpinBox(panel, QStringLiteral("WindNNumBx"), 2, 0, 20, 0);
+  FWindNNumBx = MakeDoubleSpinBox(panel, QStringLiteral("WindNNumBx"), 2, 0, 20, 0);
   AddInputRow(
       grid, MakeLabel(panel, QStringLiteral("LblWindInternationalN")),
       MakeSymbol(panel, QStringLiteral("LblWindInternationalNSymbol"),
                  QStringLiteral("w<sub>n</sub>")),
-      WindNNumBx,
+      FWindNNumBx,
       MakeUnit(panel, QStringLiteral("LblWindInternationalNMeasure"), QStringLiteral("kN/m²")));
   layout->addWidget(panel);
   layout->addStretch();
-  return TabItemWindIN;
+  return FTabItemWindIN;
 }
 
-QWidget* TMainForm::CreateTemperatureTab() {
-  TabItemWorkloadTemperature = MakePanel(nullptr, QStringLiteral("TabItemWorkloadTemperature"));
-  QGridLayout* grid = MakeInputGrid(TabItemWorkloadTemperature);
-  QWidget* tab = TabItemWorkloadTemperature;
+QWidget* TLoadPanel::CreateTemperatureTab() {
+  FTabItemWorkloadTemperature = MakePanel(nullptr, QStringLiteral("TabItemWorkloadTemperature"));
+  QGridLayout* grid = MakeInputGrid(FTabItemWorkloadTemperature);
+  QWidget* tab = FTabItemWorkloadTemperature;
   auto* noteRow = new QHBoxLayout;
   noteRow->addWidget(MakeLabel(tab, QStringLiteral("LblWorkloadMaxTemperatureDifference")));
   noteRow->addWidget(MakeIconLabel(tab, QStringLiteral("ImgCDetailInfoTemperature"),
                                    QStringLiteral(":/icons/detailinfo.svg")));
   grid->addLayout(noteRow, grid->rowCount(), 0, 1, 4);
-  TempDiffNumBx = MakeDoubleSpinBox(tab, QStringLiteral("TempDiffNumBx"), 1, 0.1, 100, 0.1);
+  FTempDiffNumBx = MakeDoubleSpinBox(tab, QStringLiteral("TempDiffNumBx"), 1, 0.1, 100, 0.1);
   AddInputRow(grid, MakeLabel(tab, QStringLiteral("LblWorkloadTemperatureDifference")),
               MakeSymbol(tab, QStringLiteral("LblWorkloadTemperatureDifferenceSymbol"),
                          QStringLiteral("&Delta;T")),
-              TempDiffNumBx,
+              FTempDiffNumBx,
               MakeUnit(tab, QStringLiteral("LblWorkloadTemperatureDifferenceMeasure"),
                        QStringLiteral("K")));
   grid->setRowStretch(grid->rowCount(), 1);
   return tab;
 }
 
-QWidget* TMainForm::CreateLiveLoadTab() {
-  TabItemWorkloadLiveLoad = MakePanel(nullptr, QStringLiteral("TabItemWorkloadLiveLoad"));
-  QWidget* tab = TabItemWorkloadLiveLoad;
+QWidget* TLoadPanel::CreateLiveLoadTab() {
+  FTabItemWorkloadLiveLoad = MakePanel(nullptr, QStringLiteral("TabItemWorkloadLiveLoad"));
+  QWidget* tab = FTabItemWorkloadLiveLoad;
   auto* grid = new QGridLayout(tab);
   grid->setContentsMargins(8, 6, 8, 6);
   grid->setHorizontalSpacing(4);
@@ -300,26 +304,26 @@ QWidget* TMainForm::CreateLiveLoadTab() {
     return box;
   };
 
-  Qh1NumBx = spin("Qh1NumBx");
-  Qh2NumBx = spin("Qh2NumBx");
+  FQh1NumBx = spin("Qh1NumBx");
+  FQh2NumBx = spin("Qh2NumBx");
   AddPairRow(grid, captionWithInfo("LblWorkloadHorizontalLineLoad", "ImgCDetailInfoQhik"),
-             QStringLiteral("q<sub>h1,k</sub>"), Qh1NumBx, QStringLiteral("q<sub>h2,k</sub>"),
-             Qh2NumBx, kNPerM, tab, QStringLiteral("LblWorkloadHorizontalLineLoad"));
-  Az1NumBx = whole("Az1NumBx");
-  Az2NumBx = whole("Az2NumBx");
+             QStringLiteral("q<sub>h1,k</sub>"), FQh1NumBx, QStringLiteral("q<sub>h2,k</sub>"),
+             FQh2NumBx, kNPerM, tab, QStringLiteral("LblWorkloadHorizontalLineLoad"));
+  FAz1NumBx = whole("Az1NumBx");
+  FAz2NumBx = whole("Az2NumBx");
   AddPairRow(grid, MakeLabel(tab, QStringLiteral("LblWorkloadDistanceTopEdge")),
-             QStringLiteral("a<sub>1z</sub>"), Az1NumBx, QStringLiteral("a<sub>2z</sub>"), Az2NumBx,
-             kMm, tab, QStringLiteral("LblWorkloadDistanceTopEdge"));
-  Qv1NumBx = spin("Qv1NumBx");
-  Qv2NumBx = spin("Qv2NumBx");
+             QStringLiteral("a<sub>1z</sub>"), FAz1NumBx, QStringLiteral("a<sub>2z</sub>"),
+             FAz2NumBx, kMm, tab, QStringLiteral("LblWorkloadDistanceTopEdge"));
+  FQv1NumBx = spin("Qv1NumBx");
+  FQv2NumBx = spin("Qv2NumBx");
   AddPairRow(grid, captionWithInfo("LblWorkloadVerticalLineLoad", "ImgCDetailInfoQvik"),
-             QStringLiteral("q<sub>v1,k</sub>"), Qv1NumBx, QStringLiteral("q<sub>v2,k</sub>"),
-             Qv2NumBx, kNPerM, tab, QStringLiteral("LblWorkloadVerticalLineLoad"));
-  Ay1NumBx = whole("Ay1NumBx");
-  Ay2NumBx = whole("Ay2NumBx");
+             QStringLiteral("q<sub>v1,k</sub>"), FQv1NumBx, QStringLiteral("q<sub>v2,k</sub>"),
+             FQv2NumBx, kNPerM, tab, QStringLiteral("LblWorkloadVerticalLineLoad"));
+  FAy1NumBx = whole("Ay1NumBx");
+  FAy2NumBx = whole("Ay2NumBx");
   AddPairRow(grid, MakeLabel(tab, QStringLiteral("LblWorkloadDistanceCenterLine")),
-             QStringLiteral("a<sub>1y</sub>"), Ay1NumBx, QStringLiteral("a<sub>2y</sub>"), Ay2NumBx,
-             kMm, tab, QStringLiteral("LblWorkloadDistanceCenterLine"));
+             QStringLiteral("a<sub>1y</sub>"), FAy1NumBx, QStringLiteral("a<sub>2y</sub>"),
+             FAy2NumBx, kMm, tab, QStringLiteral("LblWorkloadDistanceCenterLine"));
   grid->setRowStretch(grid->rowCount(), 1);
   return tab;
 }
