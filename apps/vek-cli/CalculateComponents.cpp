@@ -1,8 +1,5 @@
 #include "CalculateComponents.h"
 
-#include <cmath>
-
-#include "core/NumberFormat.h"
 #include "core/StandardFnc.h"
 #include "engine/VekInputTable.h"
 
@@ -22,14 +19,6 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
   return text;
 }
 
-// Plain decimal as the project file writes it; a value that is no number says so.
-std::string Number(double value) {
-  return std::isfinite(value) ? FormatGeneralExp(value)
-         : std::isnan(value)  ? "NaN"
-         : value > 0          ? "inf"
-                              : "-inf";
-}
-
 }  // namespace
 
 std::vector<std::string> MissingCalculationInputs(TVek& vek, const TCliTexts&) {
@@ -40,11 +29,7 @@ std::vector<std::string> MissingCalculationInputs(TVek& vek, const TCliTexts&) {
       vek.SetQ_p(q_p);
     }
   }
-  std::vector<std::string> missing;
-  for (const TVekMissingInput& input : MissingInputs(vek)) {
-    missing.emplace_back(input.Name);
-  }
-  return missing;
+  return MissingInputNames(vek);
 }
 
 std::vector<std::string> InputsOutOfRangeTexts(const TVek& vek, const TCliTexts& texts) {
@@ -54,8 +39,8 @@ std::vector<std::string> InputsOutOfRangeTexts(const TVek& vek, const TCliTexts&
     if (input.SizeIndex > 0) {
       line += "[" + std::to_string(input.SizeIndex) + "]";
     }
-    line += " = " + Number(input.Value) + " " + texts.LiesOutside + " " + Number(input.Min) +
-            " \u2026 " + Number(input.Max);
+    line += " = " + StoredValueText(input.Value) + " " + texts.LiesOutside + " " +
+            StoredValueText(input.Min) + " \u2026 " + StoredValueText(input.Max);
     lines.push_back(std::move(line));
   }
   return lines;

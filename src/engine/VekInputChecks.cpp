@@ -2,6 +2,7 @@
 // calculation needs and lacks, and which stored inputs lie outside their range.
 #include <cmath>
 
+#include "core/NumberFormat.h"
 #include "core/StandardFnc.h"
 #include "engine/VekInputTable.h"
 
@@ -142,6 +143,21 @@ std::vector<TVekInputOutOfRange> InputsOutOfRange(const TVek& vek) {
                input.Access);
   }
   return outside;
+}
+
+std::string OutOfRangeName(const TVekInputOutOfRange& input) {
+  std::string name(input.Name);
+  if (input.SizeIndex > 0) {
+    name += "[" + std::to_string(input.SizeIndex) + "]";
+  }
+  return name;
+}
+
+std::string StoredValueText(double value) {
+  return std::isfinite(value) ? FormatGeneralExp(value)
+         : std::isnan(value)  ? "NaN"
+         : value > 0          ? "inf"
+                              : "-inf";
 }
 
 }  // namespace vek

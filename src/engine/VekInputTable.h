@@ -139,5 +139,10 @@ struct TVekInputOutOfRange {
 };
 // Stored inputs outside their range; such a case is not to be calculated.
 std::vector<TVekInputOutOfRange> InputsOutOfRange(const TVek& vek);
+// The input's name as reports show it: "W_p", or "LVek[3]" for one size's length.
+std::string OutOfRangeName(const TVekInputOutOfRange& input);
+// A stored value as reports show it: the project file's form ("1E308", "-1"), or "NaN",
+// "inf", "-inf" for a value that is no number.
+std::string StoredValueText(double value);
 
 }  // namespace vek

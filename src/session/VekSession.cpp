@@ -252,11 +252,7 @@ TSessionResult TVekSession::Calculate(const TInputCheck& check) {
   if (const std::vector<TVekInputOutOfRange> outside = InputsOutOfRange(*vek); !outside.empty()) {
     TSessionResult result = Failure(TSessionError::InputsOutOfRange);
     for (const TVekInputOutOfRange& input : outside) {
-      std::string name(input.Name);
-      if (input.SizeIndex > 0) {
-        name += "[" + std::to_string(input.SizeIndex) + "]";
-      }
-      result.Missing.push_back(std::move(name));
+      result.Missing.push_back(OutOfRangeName(input));
     }
     return result;
   }

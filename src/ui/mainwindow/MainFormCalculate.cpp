@@ -1,6 +1,5 @@
 // The calculate command with its check of the required inputs, and the choice of
 // another variant in the result selection dialog.
-#include <cmath>
 #include <new>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "core/NumberFormat.h"
 #include "core/RegionalSettings.h"
 #include "engine/VekInputTable.h"
 #include "ui/controls/Expander.h"
@@ -120,10 +118,7 @@ bool TMainForm::CheckInputsInRange(const TVek& vek) {
       QLatin1Char(':');
   for (const TVekInputOutOfRange& input : outside) {
     const std::string label(input.LabelKey);
-    QString name = QString::fromUtf8(input.Name.data(), static_cast<int>(input.Name.size()));
-    if (input.SizeIndex > 0) {
-      name += QStringLiteral("[%1]").arg(input.SizeIndex);
-    }
+    const QString name = QString::fromStdString(OutOfRangeName(input));
     text += QLatin1String(kLineBreak) + Text(label.c_str()) + QStringLiteral(" \u2013 ") + name +
             QStringLiteral(" = ") + FormatNumberOrText(input.Value) + QStringLiteral(" \u2209 [") +
             FormatNumberOrText(input.Min) + QStringLiteral("; ") + FormatNumberOrText(input.Max) +
@@ -134,11 +129,8 @@ bool TMainForm::CheckInputsInRange(const TVek& vek) {
 }
 
 QString TMainForm::FormatNumberOrText(double value) {
-  if (!std::isfinite(value)) {
-    return std::isnan(value) ? QStringLiteral("NaN") : value > 0 ? "inf" : "-inf";
-  }
   // Huge and tiny stored values in the exponent form, with the regional separator.
-  QString text = QString::fromStdString(FormatGeneralExp(value));
+  QString text = QString::fromStdString(StoredValueText(value));
   return text.replace(QLatin1Char('.'),
                       QString::fromStdString(RegionalSettings().DecimalSeparator));
 }
