@@ -1,5 +1,6 @@
 // Walks over the input table: the copy of a design case's inputs, which inputs a
 // calculation needs and lacks, and which stored inputs lie outside their range.
+#include <algorithm>
 #include <cmath>
 
 #include "core/NumberFormat.h"
@@ -61,6 +62,9 @@ bool IsMissing(const TVek& vek, const TVekInput& input) {
       TOverloaded{[&](const TRealAccess& a) { return IsUnsetReal(input, a.Get(vek)); },
                   [&](const TGradeAccess& a) { return IsUnsetReal(input, a.Get(vek)); },
                   [&](const TCharAccess& a) { return !IsSelectedArea(a.Get(vek)); },
+                  // The enumerations a calculation may need (building height, wind zone,
+                  // region) hold "not chosen" in their first ordinal.
+                  [&](const TIntAccess& a) { return a.MaxOrdinal >= 0 && a.Get(vek) == 0; },
                   [&](const TSpecialAnchorAccess& a) {
                     const TVEKSpecialAnchor anchor = a.Get(vek);
                     for (double TVEKSpecialAnchor::*field : kSpecialAnchorStoredFields) {
@@ -102,6 +106,15 @@ std::vector<TVekMissingInput> MissingInputs(const TVek& vek) {
     if (IsNeeded(vek, input.Need) && IsMissing(vek, input)) {
       missing.push_back({input.Name, input.LabelKey, input.Group});
     }
+  }
+  // The velocity pressure follows from building height, wind zone and region; while one
+  // of them is missing, that one is what the engineer is asked for.
+  const auto isMissing = [&](std::string_view name) {
+    return std::any_of(missing.begin(), missing.end(),
+                       [&](const TVekMissingInput& input) { return input.Name == name; });
+  };
+  if (isMissing("BuildingHeight") || isMissing("WindZone") || isMissing("Region")) {
+    std::erase_if(missing, [](const TVekMissingInput& input) { return input.Name == "Q_p"; });
   }
   return missing;
 }

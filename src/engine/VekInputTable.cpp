@@ -14,18 +14,18 @@ namespace {
 
 // Upper limits of the stored values: beyond them a value is a typing or file error, not
 // a design case (the panels' boxes end at the same values where they have one).
-constexpr double kMaxWallDimension = 10000;     // mm
-constexpr double kMaxSpecialLength = 3000;      // mm, the admin mode's longest length
-constexpr double kMaxWindGeometry = 1000;       // m
-constexpr double kMaxAreaLoad = 20;             // kN/m²
-constexpr double kMaxLineLoad = 20;             // kN/m
-constexpr double kMaxLoadDistance = 1000;       // mm
-constexpr double kMinStrength = 1;              // N/mm²
-constexpr double kMaxStrength = 2000;           // N/mm²
+constexpr double kMaxWallDimension = 10000;          // mm
+constexpr double kMaxSpecialLength = 3000;           // mm, the admin mode's longest length
+constexpr double kMaxWindGeometry = 1000;            // m
+constexpr double kMaxAreaLoad = 20;                  // kN/m²
+constexpr double kMaxLineLoad = 20;                  // kN/m
+constexpr double kMaxLoadDistance = 1000;            // mm
+constexpr double kMinStrength = 1;                   // N/mm²
+constexpr double kMaxStrength = 2000;                // N/mm²
 constexpr double kMinThrustBearingToFrontEdge = 50;  // mm
-constexpr double kMaxBearingLength = 1000;      // mm
-constexpr double kMaxWasherPlay = 100;          // mm
-constexpr double kMaxSpecialAnchorValue = 10000;  // mm, mm² for A_Sp_S
+constexpr double kMaxBearingLength = 1000;           // mm
+constexpr double kMaxWasherPlay = 100;               // mm
+constexpr double kMaxSpecialAnchorValue = 10000;     // mm, mm² for A_Sp_S
 
 template <auto Getter, auto Setter>
 constexpr TRealAccess Real() {
@@ -51,8 +51,7 @@ constexpr TIntAccess Enum(TEnum last) {
 }
 template <auto Getter, auto Setter>
 constexpr TCharAccess Char() {
-  return {[](const TVek& v) { return (v.*Getter)(); },
-          [](TVek& v, char16_t x) { (v.*Setter)(x); }};
+  return {[](const TVek& v) { return (v.*Getter)(); }, [](TVek& v, char16_t x) { (v.*Setter)(x); }};
 }
 template <auto Getter, auto Setter>
 constexpr TSizeLengthsAccess Sizes() {
@@ -110,9 +109,9 @@ const TVekInput kInputs[] = {
     {"F_ck_CeilingTile", Grade<&TVek::GetF_ck_CeilingTile, &TVek::SetF_ck_CeilingTile>(), G::Slab, "N/mm²", 0, 20, 50, C::None, N::Never, false, "LblCeilingWallCeilingTileConcreteQuality", "Ff_ck_CeilingTile", 37, true, -1},
     {"FixturesSpecialScrews", Bool<&TVek::GetFixturesSpecialScrews, &TVek::SetFixturesSpecialScrews>(), G::Fixtures, "", -1, 0, 0, C::None, N::Never, false, "LblFixturesAssessmentFastenerSeparately", "FFixturesSpecialScrews", 38, true, -1},
     {"FixturesStainlessSteel", Bool<&TVek::GetFixturesStainlessSteel, &TVek::SetFixturesStainlessSteel>(), G::Fixtures, "", -1, 0, 0, C::None, N::Never, false, "LblFixturesMaterial", "FFixturesStainlessSteel", 39, true, -1},
-    {"BuildingHeight", Enum<&TVek::GetBuildingHeight, &TVek::SetBuildingHeight>(TVEKBuildingHeight::GREATER_THAN_10_LESS_THAN_25), G::Wind, "", -1, 0, 0, C::None, N::Never, false, "LblWorkloadWindBuildingHeight", "FBuildingHeight", 40, true, -1},
-    {"WindZone", Enum<&TVek::GetWindZone, &TVek::SetWindZone>(TVEKWindZone::WZ_4), G::Wind, "", -1, 0, 0, C::None, N::Never, false, "LblWorkloadWindZone", "FWindZone", 41, true, -1},
-    {"Region", Enum<&TVek::GetRegion, &TVek::SetRegion>(TVEKRegion::INLAND), G::Wind, "", -1, 0, 0, C::None, N::Never, false, "LblWorkloadWindRegion", "FRegion", 42, true, -1},
+    {"BuildingHeight", Enum<&TVek::GetBuildingHeight, &TVek::SetBuildingHeight>(TVEKBuildingHeight::GREATER_THAN_10_LESS_THAN_25), G::Wind, "", -1, 0, 0, C::None, N::WindGermany, false, "LblWorkloadWindBuildingHeight", "FBuildingHeight", 40, true, -1},
+    {"WindZone", Enum<&TVek::GetWindZone, &TVek::SetWindZone>(TVEKWindZone::WZ_4), G::Wind, "", -1, 0, 0, C::None, N::WindGermany, false, "LblWorkloadWindZone", "FWindZone", 41, true, -1},
+    {"Region", Enum<&TVek::GetRegion, &TVek::SetRegion>(TVEKRegion::INLAND), G::Wind, "", -1, 0, 0, C::None, N::WindGermany, false, "LblWorkloadWindRegion", "FRegion", 42, true, -1},
     {"ConservativeAssumptionDetached", Bool<&TVek::GetConservativeAssumptionDetached, &TVek::SetConservativeAssumptionDetached>(), G::Wind, "", -1, 0, 0, C::None, N::Never, false, "LblWorkloadSimpldBorderSituation", "FConservativeAssumptionDetached", 43, true, -1},
     {"ConservativeAssumptionNotDetached", Bool<&TVek::GetConservativeAssumptionNotDetached, &TVek::SetConservativeAssumptionNotDetached>(), G::Wind, "", -1, 0, 0, C::None, N::Never, false, "LblWorkloadSimplExternalPressureCoefficient", "FConservativeAssumptionNotDetached", 44, true, -1},
     {"F_yk", Real<&TVek::GetF_yk, &TVek::SetF_yk>(), G::Material, "N/mm²", 2, kMinStrength, kMaxStrength, C::RaiseToMin, N::Never, false, "LblYSConcreteSteel", "Ff_yk", 45, true, 0},

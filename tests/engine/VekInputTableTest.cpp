@@ -74,10 +74,25 @@ TEST(VekInputTable, MissingInputsFollowTheWindMethodTheFreeStandingPanelAndTheLe
       {"panel height unset", [](TVek& v) { v.SetH_br(kNaN); }, {"H_br"}},
       {"live load unset", [](TVek& v) { v.SetV_2k(kNaN); }, {"V_2k"}},
       {"direct wind unset", [](TVek& v) { v.SetW_p(kNullReal); }, {"W_p"}},
-      {"simplified wind without q_p",
+      // Building height, zone and region are asked for before the q_p they give.
+      {"simplified wind with nothing chosen",
        [](TVek& v) {
          v.SetW_International(false);
          v.SetW_p(kNaN);
+       },
+       {"BuildingHeight", "WindZone", "Region"}},
+      {"simplified wind with only the zone chosen",
+       [](TVek& v) {
+         v.SetW_International(false);
+         v.SetWindZone(TVEKWindZone::WZ_2);
+       },
+       {"BuildingHeight", "Region"}},
+      {"simplified wind chosen but without q_p",
+       [](TVek& v) {
+         v.SetW_International(false);
+         v.SetWindZone(TVEKWindZone::WZ_2);
+         v.SetRegion(TVEKRegion::INLAND);
+         v.SetBuildingHeight(TVEKBuildingHeight::LESS_THAN_OR_EQUAL_10);
        },
        {"Q_p"}},
       {"special length unset",

@@ -217,7 +217,7 @@ TEST_F(VekCliTest, CalcCalculatesOpenComponentsAndSaysWhatIsMissing) {
   EXPECT_EQ(calculated["variants"].size(), 96u);
   const json& missing = report["components"][1];
   EXPECT_EQ(missing["state"], "DEFAULT");
-  EXPECT_EQ(missing["error"], "fehlende Eingaben: Q_p");
+  EXPECT_EQ(missing["error"], "fehlende Eingaben: BuildingHeight, WindZone, Region");
   EXPECT_TRUE(missing["minOkAnchor"].is_null());
   EXPECT_TRUE(missing["variants"].empty());
 }
@@ -275,8 +275,10 @@ TEST_F(VekCliTest, WhatKeepsAComponentFromAResultIsSaidInTheChosenLanguage) {
     const char* Language;
     const char* Error;
     const char* Line;
-  } cases[] = {{"de", "fehlende Eingaben: Q_p", "  Fehler: fehlende Eingaben: Q_p\n"},
-               {"en", "missing inputs: Q_p", "  Error: missing inputs: Q_p\n"}};
+  } cases[] = {{"de", "fehlende Eingaben: BuildingHeight, WindZone, Region",
+                "  Fehler: fehlende Eingaben: BuildingHeight, WindZone, Region\n"},
+               {"en", "missing inputs: BuildingHeight, WindZone, Region",
+                "  Error: missing inputs: BuildingHeight, WindZone, Region\n"}};
   for (const auto& c : cases) {
     const json report = json::parse(RunCli({"calc", open, "--json", "--lang", c.Language}).Out);
     EXPECT_EQ(report["components"][0]["error"], c.Error);

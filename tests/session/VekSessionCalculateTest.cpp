@@ -43,6 +43,9 @@ TEST_F(TSessionCalculateTest, IncompleteInputsAnswerTheMissingInputsAndCalculate
       {"q_p of the guided wind",
        [=](TVek& v) {
          v.SetW_International(false);
+         v.SetWindZone(TVEKWindZone::WZ_1);
+         v.SetRegion(TVEKRegion::INLAND);
+         v.SetBuildingHeight(TVEKBuildingHeight::LESS_THAN_OR_EQUAL_10);
          v.SetQ_p(unset);
        },
        {"Q_p"}},

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "MainFormCommandsFixture.h"
+#include "session/InputCompleteness.h"
 #include "ui/controls/Expander.h"
 #include "ui/controls/PanelStyles.h"
 #include "ui/dialogs/ResultSelectionForm.h"
@@ -133,6 +134,41 @@ TEST_F(TMainFormCalculateTest, MissingInputsAreListedUnderTheirGroupAndPaintedCr
   FForm->OnClickNewProjectComponent();
   SelectEntry(0);
   EXPECT_EQ(LabelColor(Find<QLabel>("LblWorkloadTemperatureDifference")), kLabelColorBlack);
+}
+
+TEST_F(TMainFormCalculateTest, AGuidedWindCaseIsJudgedAndCalculatedAsTheWindowShowsIt) {
+  // A stored case of the simplified procedure with nothing chosen yet.
+  TVek& vek = FForm->SelectedVek();
+  vek.SetW_International(false);
+  FForm->ShowVekInputs();
+  Calculate();
+  const QString expected = "Es fehlen noch Werte zur Berechnung:\n\r\n\r" +
+                           TabCaption(Find<QWidget>("TabItemWorkloadWind")) + ":\n\r- " +
+                           Caption("LblWorkloadWindBuildingHeight") + "\n\r- " +
+                           Caption("LblWorkloadWindZone") + "\n\r- " +
+                           Caption("LblWorkloadWindRegion");
+  EXPECT_EQ(Errors(), std::vector<QString>{expected});
+  // The command-line tool asks for the same inputs.
+  EXPECT_EQ(MissingInputNames(vek),
+            (std::vector<std::string>{"BuildingHeight", "WindZone", "Region"}));
+  EXPECT_EQ(LabelColor(Find<QLabel>("LblWorkloadWindZone")), kLabelColorCrimson);
+  EXPECT_EQ(LabelColor(Find<QLabel>("LblWorkloadWindPressure")), kLabelColorBlack);
+
+  // Chosen in the window, the three and the q_p they give are what is calculated.
+  FMessages.Clear();
+  Find<QComboBox>("CBoxWorkloadWindBuildingHeight")->setCurrentIndex(1);
+  Find<QComboBox>("CBoxWorkloadWindZone")->setCurrentIndex(2);
+  Find<QComboBox>("CBoxWorkloadWindRegion")->setCurrentIndex(1);
+  Calculate();
+  EXPECT_TRUE(Errors().empty());
+  ASSERT_EQ(vek.GetState(), TVEKState::ASSIGNED);
+  EXPECT_FALSE(vek.GetW_International());
+  EXPECT_EQ(vek.GetWindZone(), TVEKWindZone::WZ_2);
+  EXPECT_EQ(vek.GetBuildingHeight(), TVEKBuildingHeight::LESS_THAN_OR_EQUAL_10);
+  ASSERT_NE(vek.GetRegion(), TVEKRegion::UNSET_REGION);
+  EXPECT_EQ(vek.GetQ_p(), TVek::IdentifyQp(TVEKWindZone::WZ_2, vek.GetRegion(),
+                                           TVEKBuildingHeight::LESS_THAN_OR_EQUAL_10));
+  EXPECT_EQ(LabelColor(Find<QLabel>("LblWorkloadWindZone")), kLabelColorBlack);
 }
 
 TEST_F(TMainFormCalculateTest, ASearchWithoutAnyVariantReportsTheCalculationError) {

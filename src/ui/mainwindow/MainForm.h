@@ -143,6 +143,9 @@ class TMainForm : public QMainWindow, private TInputHost {
   void ShowVekInputs();
   void ShowSpecialAnchor();
   void WriteInputsToVek();
+  // The groups whose choices (wind procedure, slab, fasteners) reach the case only when
+  // written back; a calculation writes them first, so it uses what the window shows.
+  void WriteChoicesToVek(TVek& vek);
   void ResetInputLabelColors();
 
   // --- Views ---

@@ -34,12 +34,6 @@ namespace {
 // Line breaks of the message texts: line feed, then carriage return.
 constexpr const char* kLineBreak = "\n\r";
 
-// The missing inputs of one group of the report.
-struct TMissingGroup {
-  QString Title;
-  QStringList Labels;
-};
-
 }  // namespace
 
 void TMainForm::OnClickCalculateVEK() {
@@ -53,6 +47,9 @@ void TMainForm::CalculateSelectedComponent() {
     return CheckInputsComplete(true) ? std::vector<std::string>{}
                                      : std::vector<std::string>{"FormValuesNotSet"};
   };
+  if (FSession.SelectedVek() != nullptr && SelectedVek().GetState() == TVEKState::DEFAULT) {
+    WriteChoicesToVek(SelectedVek());
+  }
   TSessionResult result;
   try {
     result = FSession.Calculate(check);
@@ -136,73 +133,85 @@ QString TMainForm::FormatNumberOrText(double value) {
 }
 
 bool TMainForm::CheckInputsComplete(bool report) {
-  const auto label = [this](const QString& name) { return findChild<QLabel*>(name); };
-  // Paints the label and answers whether the input is missing.
-  const auto mark = [](QLabel* caption, bool missing) {
-    if (caption != nullptr) {
-      SetLabelColor(caption, missing ? kLabelColorCrimson : kLabelColorBlack);
+  // The engine's rule judges the case as the controls show it, so an emptied field counts
+  // as missing even while the case still holds its earlier value.
+  TVek shown(SelectedVek());
+  shown.SetW_International(SelectedVek().GetW_International());
+  FAnchorPanel->WriteShownInputs(shown);
+  FWallPanel->WriteShownInputs(shown);
+  FLoadPanel->WriteShownInputs(shown);
+  const std::vector<TVekMissingInput> missing = MissingInputs(shown);
+  const auto isMissing = [&missing](std::string_view input) {
+    return std::any_of(missing.begin(), missing.end(),
+                       [input](const TVekMissingInput& m) { return m.Name == input; });
+  };
+
+  // The special anchor's fields show which of its values are empty.
+  for (const auto& [labelName, empty] : FAnchorPanel->MissingSpecialSizeLabels()) {
+    if (auto* symbol = findChild<QLabel*>(labelName)) {
+      SetLabelColor(symbol, empty ? kLabelColorCrimson : kLabelColorBlack);
     }
-    return missing;
-  };
-  const auto captionText = [](const QLabel* caption) {
-    return caption != nullptr ? caption->text() : QString();
-  };
+  }
+  if (auto* version = findChild<QLabel*>(QStringLiteral("LblAnchorVersion"))) {
+    SetLabelColor(version, kLabelColorBlack);
+  }
+
+  // Each caption turns crimson or black and a missing one is listed once under the title
+  // of its group, in the order the panel shows them.
   const QString tabPrefix = ExpanderPSMWorkload->Text() + QStringLiteral(" - ");
   const auto tabTitle = [this, &tabPrefix](TLoadPanel::TTab tab) {
     return tabPrefix + FLoadPanel->TabText(tab);
   };
-  TMissingGroup anchor{ExpanderPSMAnchor->Text(), {}};
-  TMissingGroup wall{ExpanderPSMWall->Text(), {}};
-  TMissingGroup wind{tabTitle(TLoadPanel::TTab::Wind), {}};
-  TMissingGroup temperature{tabTitle(TLoadPanel::TTab::Temperature), {}};
-  TMissingGroup liveLoads{tabTitle(TLoadPanel::TTab::LiveLoads), {}};
-  const auto check = [&](TMissingGroup& group, const char* captionName, bool missing) {
-    QLabel* caption = label(QString::fromLatin1(captionName));
-    if (mark(caption, missing)) {
-      group.Labels.append(captionText(caption));
-    }
+  const std::pair<QString, std::vector<TInputBinding>> groups[] = {
+      {ExpanderPSMAnchor->Text(), FAnchorPanel->Bindings()},
+      {ExpanderPSMWall->Text(), FWallPanel->Bindings()},
+      {tabTitle(TLoadPanel::TTab::Wind), FLoadPanel->Bindings(TLoadPanel::TTab::Wind)},
+      {tabTitle(TLoadPanel::TTab::Temperature),
+       FLoadPanel->Bindings(TLoadPanel::TTab::Temperature)},
+      {tabTitle(TLoadPanel::TTab::LiveLoads), FLoadPanel->Bindings(TLoadPanel::TTab::LiveLoads)},
   };
-
-  // Anchor: the section of the special anchor and the special length.
-  for (const auto& [labelName, missing] : FAnchorPanel->MissingSpecialSizeLabels()) {
-    mark(label(labelName), missing);
-  }
-  for (const auto& [captionName, missing] : FAnchorPanel->MissingInputs()) {
-    check(anchor, captionName, missing);
-  }
-  mark(label(QStringLiteral("LblAnchorVersion")), false);
-
-  // Façade panel.
-  for (const auto& [captionName, missing] : FWallPanel->MissingInputs()) {
-    check(wall, captionName, missing);
-  }
-
-  // Loads: wind, temperature and live loads, each under its tab's title.
-  for (auto [group, tab] : {std::pair{&wind, TLoadPanel::TTab::Wind},
-                            std::pair{&temperature, TLoadPanel::TTab::Temperature},
-                            std::pair{&liveLoads, TLoadPanel::TTab::LiveLoads}}) {
-    for (const auto& [captionName, missing] : FLoadPanel->MissingInputs(tab)) {
-      check(*group, captionName, missing);
-    }
-  }
-
   const QString lineBreak = QLatin1String(kLineBreak);
   QString message = Text("FormValuesNotSet");
-  bool isComplete = true;
-  for (const TMissingGroup* group : {&anchor, &wall, &wind, &temperature, &liveLoads}) {
-    if (group->Labels.isEmpty()) {
-      continue;
+  std::vector<std::string_view> listed;
+  for (const auto& [title, bindings] : groups) {
+    QStringList captions;
+    for (const TInputBinding& binding : bindings) {
+      QLabel* caption = findChild<QLabel*>(QString::fromLatin1(binding.Caption));
+      const bool captionMissing =
+          std::any_of(bindings.begin(), bindings.end(), [&](const TInputBinding& other) {
+            return std::string_view(other.Caption) == binding.Caption && isMissing(other.Input);
+          });
+      if (caption != nullptr) {
+        SetLabelColor(caption, captionMissing ? kLabelColorCrimson : kLabelColorBlack);
+      }
+      if (isMissing(binding.Input)) {
+        listed.push_back(binding.Input);
+        const QString text = caption != nullptr ? caption->text() : QString();
+        if (!captions.contains(text)) {
+          captions.append(text);
+        }
+      }
     }
-    isComplete = false;
-    message += lineBreak + lineBreak + group->Title + QLatin1Char(':');
-    for (const QString& caption : group->Labels) {
-      message += lineBreak + QStringLiteral("- ") + caption;
+    if (!captions.isEmpty()) {
+      message += lineBreak + lineBreak + title + QLatin1Char(':');
+      for (const QString& caption : captions) {
+        message += lineBreak + QStringLiteral("- ") + caption;
+      }
     }
   }
-  if (!isComplete && report) {
+  // An input no panel shows (a material value of a stored case) by its own caption.
+  for (const TVekMissingInput& input : missing) {
+    if (std::find(listed.begin(), listed.end(), input.Name) == listed.end()) {
+      const std::string group(GroupKey(input.Group));
+      const std::string caption(input.LabelKey);
+      message += lineBreak + lineBreak + Text(group.c_str()) + QLatin1Char(':') + lineBreak +
+                 QStringLiteral("- ") + Text(caption.c_str());
+    }
+  }
+  if (!missing.empty() && report) {
     MessageService().ShowError(message);
   }
-  return isComplete;
+  return missing.empty();
 }
 
 }  // namespace vek

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "engine/Vek.h"
+#include "ui/panels/InputBinding.h"
 #include "ui/panels/PanelInputs.h"
 
 class QComboBox;
@@ -37,8 +38,10 @@ class TAnchorPanel : public QWidget {
   void ShowInputs(const TVek& vek, bool adminMode);
   void ShowSpecialAnchor(const TVek& vek);
   void WriteInputs(TVek& vek, const TEditedCheck& edited) const;
-  // The caption of each input with whether it shows no number, where it is asked for.
-  std::vector<std::pair<const char*, bool>> MissingInputs() const;
+  // The case as the controls show it: every value written, an empty field unset.
+  void WriteShownInputs(TVek& vek) const;
+  // The captions and their inputs, in the group's order.
+  std::vector<TInputBinding> Bindings() const;
   // The names of the two labels beside each special-size edit with whether the edit
   // shows no number; empty unless the non-standard size is chosen.
   std::vector<std::pair<QString, bool>> MissingSpecialSizeLabels() const;

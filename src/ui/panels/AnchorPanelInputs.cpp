@@ -1,5 +1,6 @@
 // The anchor group's change handlers, and showing and writing back its values.
 #include <algorithm>
+#include <limits>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -75,7 +76,7 @@ void TAnchorPanel::ShowSpecialAnchor(const TVek& vek) {
     FSpecialSizeEdits[static_cast<std::size_t>(i)]->setText(
         FormatInputNumber(special.*kSpecialAnchorStoredFields[static_cast<std::size_t>(i)]));
   }
-  ShowValue(FAnchorLengthNumBx, vek.GetModelSpecialLength());
+  ShowBoundInputs(Bindings(), vek);
 }
 
 void TAnchorPanel::WriteInputs(TVek& vek, const TEditedCheck& edited) const {
@@ -133,18 +134,24 @@ void TAnchorPanel::WriteInputs(TVek& vek, const TEditedCheck& edited) const {
   }
 }
 
-std::vector<std::pair<const char*, bool>> TAnchorPanel::MissingInputs() const {
-  std::vector<std::pair<const char*, bool>> missing;
-  const int size = FCBoxAnchorSize->currentIndex();
-  if (size == kNonStandardSizeEntry) {
-    const bool anyMissing = std::any_of(FSpecialSizeEdits.begin(), FSpecialSizeEdits.end(),
-                                        [](const QLineEdit* edit) { return !ShowsNumber(edit); });
-    missing.emplace_back("LblAnchorSpecialSize", anyMissing);
+std::vector<TInputBinding> TAnchorPanel::Bindings() const {
+  // The special length goes back only with the length method that takes it.
+  return {{"SpecialAnchor", "LblAnchorSpecialSize"},
+          {"ModelSpecialLength", "LblAnchorSpecialLength", FAnchorLengthNumBx, true}};
+}
+
+void TAnchorPanel::WriteShownInputs(TVek& vek) const {
+  WriteInputs(vek, [](std::initializer_list<const QObject*>) { return true; });
+  for (const TInputBinding& binding : Bindings()) {
+    WriteShownInput(binding, vek);
   }
-  if (size == kNonStandardSizeEntry || FCBoxAnchorLength->currentIndex() == kSpecialLengthEntry) {
-    missing.emplace_back("LblAnchorSpecialLength", !ShowsNumber(FAnchorLengthNumBx));
+  TVEKSpecialAnchor special = vek.GetSpecialAnchor();
+  for (std::size_t i = 0; i < FSpecialSizeEdits.size(); ++i) {
+    if (!ShowsNumber(FSpecialSizeEdits[i])) {
+      special.*kSpecialAnchorStoredFields[i] = std::numeric_limits<double>::quiet_NaN();
+    }
   }
-  return missing;
+  vek.SetSpecialAnchor(special);
 }
 
 std::vector<std::pair<QString, bool>> TAnchorPanel::MissingSpecialSizeLabels() const {

@@ -8,6 +8,7 @@
 
 #include "engine/Vek.h"
 #include "ui/controls/VekIDListBoxItem.h"
+#include "ui/panels/InputBinding.h"
 #include "ui/panels/PanelInputs.h"
 
 class QComboBox;
@@ -41,8 +42,10 @@ class TLoadPanel : public QWidget {
   void ShowInputs(const TVek& vek, bool windDirect);
   void WriteInputs(TVek& vek, const TEditedCheck& edited) const;
   QString TabText(TTab tab) const;
-  // The caption of each input of the tab with whether it is missing, where it is asked for.
-  std::vector<std::pair<const char*, bool>> MissingInputs(TTab tab) const;
+  // The case as the controls show it: every value written, an empty field unset.
+  void WriteShownInputs(TVek& vek) const;
+  // The captions of the tab and their inputs, in the order the panel shows them.
+  std::vector<TInputBinding> Bindings(TTab tab) const;
   // The edits of the free-standing and building values, and of the velocity pressure,
   // for the window's numeric editing.
   std::vector<QLineEdit*> MetreEdits() const;

@@ -12,6 +12,7 @@
 #include "ui/controls/NumValidation.h"
 #include "ui/controls/VekCheckBox.h"
 #include "ui/controls/VekRadioButton.h"
+#include "ui/panels/InputBinding.h"
 #include "ui/panels/LoadPanel.h"
 
 namespace vek {
@@ -70,8 +71,6 @@ void TLoadPanel::ShowInputs(const TVek& vek, bool windDirect) {
   SetEntry(FCBoxWorkloadWindZone, static_cast<int>(vek.GetWindZone()));
   SelectRegionEntry(vek.GetRegion());
 
-  ShowValue(FWindPNumBx, vek.GetW_p());
-  ShowValue(FWindNNumBx, vek.GetW_n());
   // The tab of the wind method the case uses shows, so the engineer sees the inputs the
   // result rests on and writing back keeps the method.
   if (windDirect) {
@@ -86,12 +85,7 @@ void TLoadPanel::ShowInputs(const TVek& vek, bool windDirect) {
   // The enabling follows the shown choice as after a click on it.
   OnClickWorkloadDetachedGroup(detached);
   FChBoxWorkloadDetachedUnknownValues->setChecked(vek.GetConservativeAssumptionDetached());
-  FEditWorkloadDistanceShadingWall->setText(FormatInputNumber(vek.GetX_w()));
-  FEditWorkloadHeightShadingWall->setText(FormatInputNumber(vek.GetH_w()));
-  FEditWorkloadHeightAboveGround->setText(FormatInputNumber(vek.GetH_g()));
   FChBoxWorkloadNotDetachedUnknownValues->setChecked(vek.GetConservativeAssumptionNotDetached());
-  FEditWorkloadBuildingHeight->setText(FormatInputNumber(vek.GetBuilding_h()));
-  FEditWorkloadBuildingDepth->setText(FormatInputNumber(vek.GetBuilding_d()));
   const char16_t area = vek.GetBuildingArea();
   if (area >= u'A' && area <= u'E') {
     FCBoxWorkloadBuildingArea->setCurrentIndex(1 + (area - u'A'));
@@ -100,15 +94,9 @@ void TLoadPanel::ShowInputs(const TVek& vek, bool windDirect) {
     FCBoxWorkloadBuildingArea->setCurrentIndex(0);
   }
 
-  ShowValue(FTempDiffNumBx, vek.GetDelta_T());
-  ShowValue(FQh1NumBx, vek.GetH_1k());
-  ShowValue(FQh2NumBx, vek.GetH_2k());
-  ShowValue(FQv1NumBx, vek.GetV_1k());
-  ShowValue(FQv2NumBx, vek.GetV_2k());
-  ShowValue(FAz1NumBx, vek.GetA_1z());
-  ShowValue(FAz2NumBx, vek.GetA_2z());
-  ShowValue(FAy1NumBx, vek.GetA_1y());
-  ShowValue(FAy2NumBx, vek.GetA_2y());
+  for (const TTab tab : {TTab::Wind, TTab::Temperature, TTab::LiveLoads}) {
+    ShowBoundInputs(Bindings(tab), vek);
+  }
 }
 
 void TLoadPanel::WriteInputs(TVek& vek, const TEditedCheck& edited) const {
@@ -134,20 +122,9 @@ void TLoadPanel::WriteInputs(TVek& vek, const TEditedCheck& edited) const {
   if (edited({FChBoxWorkloadDetachedUnknownValues})) {
     vek.SetConservativeAssumptionDetached(FChBoxWorkloadDetachedUnknownValues->isChecked());
   }
-  const auto metres = [&](QLineEdit* edit, void (TVek::*setter)(double)) {
-    double metresValue = 0;
-    if (edited({edit}) && ReadInputNumber(edit, metresValue)) {
-      (vek.*setter)(std::max(kMinWindGeometry, metresValue));
-    }
-  };
-  metres(FEditWorkloadDistanceShadingWall, &TVek::SetX_w);
-  metres(FEditWorkloadHeightShadingWall, &TVek::SetH_w);
-  metres(FEditWorkloadHeightAboveGround, &TVek::SetH_g);
   if (edited({FChBoxWorkloadNotDetachedUnknownValues})) {
     vek.SetConservativeAssumptionNotDetached(FChBoxWorkloadNotDetachedUnknownValues->isChecked());
   }
-  metres(FEditWorkloadBuildingHeight, &TVek::SetBuilding_h);
-  metres(FEditWorkloadBuildingDepth, &TVek::SetBuilding_d);
   const int area = FCBoxWorkloadBuildingArea->currentIndex();
   if (edited({FCBoxWorkloadBuildingArea})) {
     if (area == 0) {
@@ -157,24 +134,9 @@ void TLoadPanel::WriteInputs(TVek& vek, const TEditedCheck& edited) const {
     }
   }
 
-  if (edited({FTempDiffNumBx})) {
-    vek.SetDelta_T(std::max(kMinDelta_T, FTempDiffNumBx->value()));
+  for (const TTab tab : {TTab::Wind, TTab::Temperature, TTab::LiveLoads}) {
+    WriteBoundInputs(Bindings(tab), vek, edited);
   }
-  const auto load = [&](auto* box, void (TVek::*setter)(double)) {
-    if (edited({box})) {
-      (vek.*setter)(box->value());
-    }
-  };
-  load(FQh1NumBx, &TVek::SetH_1k);
-  load(FQh2NumBx, &TVek::SetH_2k);
-  load(FQv1NumBx, &TVek::SetV_1k);
-  load(FQv2NumBx, &TVek::SetV_2k);
-  load(FAz1NumBx, &TVek::SetA_1z);
-  load(FAz2NumBx, &TVek::SetA_2z);
-  load(FAy1NumBx, &TVek::SetA_1y);
-  load(FAy2NumBx, &TVek::SetA_2y);
-  load(FWindPNumBx, &TVek::SetW_p);
-  load(FWindNNumBx, &TVek::SetW_n);
 
   if (edited({FChBoxWindInGermanyValues, FChBoxWindInternationalValues})) {
     vek.SetW_International(!FChBoxWindInGermanyValues->isChecked());
@@ -188,49 +150,44 @@ QString TLoadPanel::TabText(TTab tab) const {
   return FTabControlPSMWorkload->tabText(FTabControlPSMWorkload->indexOf(page));
 }
 
-std::vector<std::pair<const char*, bool>> TLoadPanel::MissingInputs(TTab tab) const {
-  switch (tab) {
-    case TTab::Wind: {
-      // The guided method for Germany or the direct loads, then the free-standing or
-      // building values unless the conservative assumptions stand in for them.
-      std::vector<std::pair<const char*, bool>> missing;
-      if (FChBoxWindInGermanyValues->isChecked()) {
-        missing = {
-            {"LblWorkloadWindBuildingHeight", FCBoxWorkloadWindBuildingHeight->currentIndex() == 0},
-            {"LblWorkloadWindZone", FCBoxWorkloadWindZone->currentIndex() == 0},
-            {"LblWorkloadWindRegion", FCBoxWorkloadWindRegion->currentIndex() == 0}};
-      } else {
-        missing = {{"LblWindInternationalP", !ShowsNumber(FWindPNumBx)},
-                   {"LblWindInternationalN", !ShowsNumber(FWindNNumBx)}};
-      }
-      const bool detachedNeeded = FRadioBtWorkloadDetached->isChecked() &&
-                                  !FChBoxWorkloadDetachedUnknownValues->isChecked();
-      const bool buildingNeeded = FRadioBtWorkloadNotDetached->isChecked() &&
-                                  !FChBoxWorkloadNotDetachedUnknownValues->isChecked();
-      missing.insert(
-          missing.end(),
-          {{"LblWorkloadDistanceShadingWall",
-            detachedNeeded && !ShowsNumber(FEditWorkloadDistanceShadingWall)},
-           {"LblWorkloadHeightShadingWall",
-            detachedNeeded && !ShowsNumber(FEditWorkloadHeightShadingWall)},
-           {"LblWorkloadHeightAboveGround",
-            detachedNeeded && !ShowsNumber(FEditWorkloadHeightAboveGround)},
-           {"LblWorkloadBuildingHeight",
-            buildingNeeded && !ShowsNumber(FEditWorkloadBuildingHeight)},
-           {"LblWorkloadBuildingDepth", buildingNeeded && !ShowsNumber(FEditWorkloadBuildingDepth)},
-           {"LblWorkloadBuildingArea",
-            buildingNeeded && FCBoxWorkloadBuildingArea->currentIndex() == 0}});
-      return missing;
+void TLoadPanel::WriteShownInputs(TVek& vek) const {
+  WriteInputs(vek, [](std::initializer_list<const QObject*>) { return true; });
+  for (const TTab tab : {TTab::Wind, TTab::Temperature, TTab::LiveLoads}) {
+    for (const TInputBinding& binding : Bindings(tab)) {
+      WriteShownInput(binding, vek);
     }
+  }
+}
+
+std::vector<TInputBinding> TLoadPanel::Bindings(TTab tab) const {
+  switch (tab) {
+    case TTab::Wind:
+      // The simplified procedure or the direct loads, then the free-standing or building
+      // values; the velocity pressure follows from zone, region and building height.
+      return {{"BuildingHeight", "LblWorkloadWindBuildingHeight"},
+              {"WindZone", "LblWorkloadWindZone"},
+              {"Region", "LblWorkloadWindRegion"},
+              {"Q_p", "LblWorkloadWindPressure"},
+              {"W_p", "LblWindInternationalP", FWindPNumBx},
+              {"W_n", "LblWindInternationalN", FWindNNumBx},
+              {"X_w", "LblWorkloadDistanceShadingWall", FEditWorkloadDistanceShadingWall},
+              {"H_w", "LblWorkloadHeightShadingWall", FEditWorkloadHeightShadingWall},
+              {"H_g", "LblWorkloadHeightAboveGround", FEditWorkloadHeightAboveGround},
+              {"Building_h", "LblWorkloadBuildingHeight", FEditWorkloadBuildingHeight},
+              {"Building_d", "LblWorkloadBuildingDepth", FEditWorkloadBuildingDepth},
+              {"BuildingArea", "LblWorkloadBuildingArea"}};
     case TTab::Temperature:
-      return {{"LblWorkloadTemperatureDifference", !ShowsNumber(FTempDiffNumBx)}};
+      return {{"Delta_T", "LblWorkloadTemperatureDifference", FTempDiffNumBx}};
     case TTab::LiveLoads:
-      // A pair is missing when either box is.
-      return {
-          {"LblWorkloadHorizontalLineLoad", !ShowsNumber(FQh1NumBx) || !ShowsNumber(FQh2NumBx)},
-          {"LblWorkloadDistanceTopEdge", !ShowsNumber(FAz1NumBx) || !ShowsNumber(FAz2NumBx)},
-          {"LblWorkloadVerticalLineLoad", !ShowsNumber(FQv1NumBx) || !ShowsNumber(FQv2NumBx)},
-          {"LblWorkloadDistanceCenterLine", !ShowsNumber(FAy1NumBx) || !ShowsNumber(FAy2NumBx)}};
+      // A pair of loads shares its caption.
+      return {{"H_1k", "LblWorkloadHorizontalLineLoad", FQh1NumBx},
+              {"H_2k", "LblWorkloadHorizontalLineLoad", FQh2NumBx},
+              {"A_1z", "LblWorkloadDistanceTopEdge", FAz1NumBx},
+              {"A_2z", "LblWorkloadDistanceTopEdge", FAz2NumBx},
+              {"V_1k", "LblWorkloadVerticalLineLoad", FQv1NumBx},
+              {"V_2k", "LblWorkloadVerticalLineLoad", FQv2NumBx},
+              {"A_1y", "LblWorkloadDistanceCenterLine", FAy1NumBx},
+              {"A_2y", "LblWorkloadDistanceCenterLine", FAy2NumBx}};
   }
   return {};
 }

@@ -28,32 +28,6 @@ namespace vek {
 
 namespace {
 
-// Labels that the completeness check may have painted crimson.
-constexpr const char* kInputLabels[] = {
-    "LblAnchorSpecialLength",
-    "LblAnchorVersion",
-    "LblWallHeight",
-    "LblWallLength",
-    "LblWallWeight",
-    "LblWallGap",
-    "LblWallMiddleX",
-    "LblWallGapE",
-    "LblWorkloadWindBuildingHeight",
-    "LblWorkloadWindZone",
-    "LblWorkloadWindRegion",
-    "LblWorkloadDistanceShadingWall",
-    "LblWorkloadHeightShadingWall",
-    "LblWorkloadHeightAboveGround",
-    "LblWorkloadBuildingHeight",
-    "LblWorkloadBuildingDepth",
-    "LblWorkloadBuildingArea",
-    "LblWorkloadTemperatureDifference",
-    "LblWorkloadHorizontalLineLoad",
-    "LblWorkloadDistanceTopEdge",
-    "LblWorkloadVerticalLineLoad",
-    "LblWorkloadDistanceCenterLine",
-};
-
 // Keeps the fill flag raised for the scope of the fill.
 class TFillGuard {
  public:
@@ -108,8 +82,16 @@ void TMainForm::ShowSpecialAnchor(const TVek& vek) {
 }
 
 void TMainForm::ResetInputLabelColors() {
-  for (const char* name : kInputLabels) {
-    if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) {
+  std::vector<TInputBinding> bindings = FAnchorPanel->Bindings();
+  for (std::vector<TInputBinding> group :
+       {FWallPanel->Bindings(), FLoadPanel->Bindings(TLoadPanel::TTab::Wind),
+        FLoadPanel->Bindings(TLoadPanel::TTab::Temperature),
+        FLoadPanel->Bindings(TLoadPanel::TTab::LiveLoads)}) {
+    bindings.insert(bindings.end(), group.begin(), group.end());
+  }
+  bindings.push_back({"AnchorVersion", "LblAnchorVersion"});
+  for (const TInputBinding& binding : bindings) {
+    if (auto* label = findChild<QLabel*>(QString::fromLatin1(binding.Caption))) {
       SetLabelColor(label, kLabelColorBlack);
     }
   }

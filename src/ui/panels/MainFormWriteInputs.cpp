@@ -34,10 +34,15 @@ void TMainForm::WriteInputsToVek() {
 
   FAnchorPanel->WriteInputs(vek, edited);
   FWallPanel->WriteInputs(vek, edited);
+  WriteChoicesToVek(vek);
+}
 
+void TMainForm::WriteChoicesToVek(TVek& vek) {
+  const auto edited = [this](std::initializer_list<const QObject*> controls) {
+    return IsEdited(controls);
+  };
   FSlabPanel->WriteInputs(vek, edited);
   FFixturesPanel->WriteInputs(vek, edited);
-
   FLoadPanel->WriteInputs(vek, edited);
 }
 

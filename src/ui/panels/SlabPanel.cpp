@@ -66,7 +66,11 @@ void TSlabPanel::ShowInputs(const TVek& vek) {
   SetEntry(FCBoxCeilingWallCeilingTileConcreteQuality,
            ConcreteGradeEntry(kSlabConcreteGrades, vek.GetF_ck_CeilingTile()));
   FCBoxCeilingWallAnchoringBase->setCurrentIndex(vek.GetAnchoringBaseCrackedConcrete() ? 0 : 1);
-  FEditCeilingWallConcreteThickness->setText(FormatInputNumber(vek.GetH1()));
+  ShowBoundInputs(Bindings(), vek);
+}
+
+std::vector<TInputBinding> TSlabPanel::Bindings() const {
+  return {{"H1", "LblCeilingWallConcreteThickness", FEditCeilingWallConcreteThickness}};
 }
 
 void TSlabPanel::WriteInputs(TVek& vek, const TEditedCheck& edited) const {
@@ -77,11 +81,7 @@ void TSlabPanel::WriteInputs(TVek& vek, const TEditedCheck& edited) const {
   if (edited({FCBoxCeilingWallAnchoringBase})) {
     vek.SetAnchoringBaseCrackedConcrete(FCBoxCeilingWallAnchoringBase->currentIndex() == 0);
   }
-  double value = 0;
-  if (edited({FEditCeilingWallConcreteThickness}) &&
-      ReadInputNumber(FEditCeilingWallConcreteThickness, value)) {
-    vek.SetH1(std::max(1.0, value));
-  }
+  WriteBoundInputs(Bindings(), vek, edited);
 }
 
 bool TSlabPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <QWidget>
 
 #include "engine/Vek.h"
+#include "ui/panels/InputBinding.h"
 #include "ui/panels/PanelInputs.h"
 
 class QComboBox;
@@ -20,6 +23,7 @@ class TSlabPanel : public QWidget {
 
   void ShowInputs(const TVek& vek);
   void WriteInputs(TVek& vek, const TEditedCheck& edited) const;
+  std::vector<TInputBinding> Bindings() const;
 
  signals:
   // A choice of the group changed; the values reach the case when they are written back.

@@ -61,23 +61,22 @@ TWallPanel::TWallPanel(TInputHost& host, QWidget* parent) : QWidget(parent), FHo
   FCBoxWallParapetConcreteQuality->installEventFilter(this);
 }
 
+std::vector<TInputBinding> TWallPanel::Bindings() const {
+  // The length before the gap: showing the length runs the gap rules with the gap shown
+  // so far. The thickness goes back raised to the saving minimum, the gap by the
+  // anchor-distance rule.
+  return {{"H_br", "LblWallHeight", FWHeightNumBx},    {"L_br", "LblWallLength", FWLengthNumBx},
+          {"F", "LblWallWeight", FWWeightNumBx, true}, {"L_0", "LblWallGap", FWGapNumBx, true},
+          {"X", "LblWallMiddleX", FWMidXNumBx},        {"E_", "LblWallGapE", FWGapENumBx}};
+}
+
 void TWallPanel::ShowInputs(const TVek& vek) {
-  ShowValue(FWHeightNumBx, vek.GetH_br());
-  ShowValue(FWLengthNumBx, vek.GetL_br());
-  ShowValue(FWWeightNumBx, vek.GetF());
-  ShowValue(FWGapNumBx, vek.GetL_0());
-  ShowValue(FWMidXNumBx, vek.GetX());
-  ShowValue(FWGapENumBx, vek.GetE_());
+  ShowBoundInputs(Bindings(), vek);
   SetEntry(FCBoxWallParapetConcreteQuality, ConcreteGradeEntry(kWallConcreteGrades, vek.GetF_ck()));
 }
 
 void TWallPanel::WriteInputs(TVek& vek, const TEditedCheck& edited) const {
-  if (edited({FWHeightNumBx})) {
-    vek.SetH_br(std::max(kMinWallHeight, static_cast<double>(FWHeightNumBx->value())));
-  }
-  if (edited({FWLengthNumBx})) {
-    vek.SetL_br(std::max(kMinWallLength, static_cast<double>(FWLengthNumBx->value())));
-  }
+  WriteBoundInputs(Bindings(), vek, edited);
   if (edited({FWWeightNumBx})) {
     // Saving raises the thickness above the minimum the box's handler accepts.
     vek.SetF(std::max(kMinWallThicknessOnSave, static_cast<double>(FWWeightNumBx->value())));
@@ -85,27 +84,17 @@ void TWallPanel::WriteInputs(TVek& vek, const TEditedCheck& edited) const {
   if (edited({FWGapNumBx, FWLengthNumBx})) {
     WriteWallGapToVek(vek);
   }
-  if (edited({FWMidXNumBx})) {
-    vek.SetX(FWMidXNumBx->value());
-  }
-  if (edited({FWGapENumBx})) {
-    vek.SetE_(std::max(kMinWallGapE, static_cast<double>(FWGapENumBx->value())));
-  }
   const int grade = FCBoxWallParapetConcreteQuality->currentIndex();
   if (grade >= 0 && edited({FCBoxWallParapetConcreteQuality})) {
     vek.SetF_ck(ConcreteGradeOfEntry(kWallConcreteGrades, grade));
   }
 }
 
-std::vector<std::pair<const char*, bool>> TWallPanel::MissingInputs() const {
-  return {
-      {"LblWallHeight", !ShowsNumber(FWHeightNumBx)},
-      {"LblWallLength", !ShowsNumber(FWLengthNumBx)},
-      {"LblWallWeight", !ShowsNumber(FWWeightNumBx)},
-      {"LblWallGap", !ShowsNumber(FWGapNumBx)},
-      {"LblWallMiddleX", !ShowsNumber(FWMidXNumBx)},
-      {"LblWallGapE", !ShowsNumber(FWGapENumBx)},
-  };
+void TWallPanel::WriteShownInputs(TVek& vek) const {
+  WriteInputs(vek, [](std::initializer_list<const QObject*>) { return true; });
+  for (const TInputBinding& binding : Bindings()) {
+    WriteShownInput(binding, vek);
+  }
 }
 
 bool TWallPanel::eventFilter(QObject* watched, QEvent* event) {

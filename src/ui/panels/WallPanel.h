@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "engine/Vek.h"
+#include "ui/panels/InputBinding.h"
 #include "ui/panels/PanelInputs.h"
 
 class QComboBox;
@@ -24,8 +25,10 @@ class TWallPanel : public QWidget {
 
   void ShowInputs(const TVek& vek);
   void WriteInputs(TVek& vek, const TEditedCheck& edited) const;
-  // The caption of each input with whether its box shows no number, in the group's order.
-  std::vector<std::pair<const char*, bool>> MissingInputs() const;
+  // The case as the boxes show it: every value written, an empty box unset.
+  void WriteShownInputs(TVek& vek) const;
+  // The captions and their inputs, in the group's order.
+  std::vector<TInputBinding> Bindings() const;
 
  signals:
   // The concrete grade took the focus.
