@@ -60,10 +60,13 @@ void WriteBoundInput(const TInputBinding& binding, TVek& vek) {
   if (!shown) {
     return;
   }
+  WriteBoundValue(binding, vek, *shown);
+}
+
+void WriteBoundValue(const TInputBinding& binding, TVek& vek, double value) {
   const TVekInput* input = FindVekInput(binding.Input);
-  const double value =
-      input->Clamp == TVekClamp::RaiseToMin ? std::max(input->Min, *shown) : *shown;
-  RealAccessOf(binding).Set(vek, value);
+  RealAccessOf(binding).Set(
+      vek, input->Clamp == TVekClamp::RaiseToMin ? std::max(input->Min, value) : value);
 }
 
 void WriteBoundInputs(std::span<const TInputBinding> bindings, TVek& vek,

@@ -38,5 +38,7 @@ void WriteShownInput(const TInputBinding& binding, TVek& vek);
 bool ShowsBoundNumber(const TInputBinding& binding);
 // One bound number written back through the table.
 void WriteBoundInput(const TInputBinding& binding, TVek& vek);
+// A value of the bound input written through the table's setter and minimum.
+void WriteBoundValue(const TInputBinding& binding, TVek& vek, double value);
 
 }  // namespace vek

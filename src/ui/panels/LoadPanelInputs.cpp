@@ -27,33 +27,21 @@ void TLoadPanel::ConnectHandlers() {
   connect(FCBoxWorkloadBuildingArea, &QComboBox::currentIndexChanged, this,
           [this] { FHost.InputChanged(); });
 
-  // Direct wind, temperature and live loads.
-  const auto real = [this](QDoubleSpinBox* box, void (TVek::*setter)(double)) {
-    connect(box, &QDoubleSpinBox::valueChanged, this, [this, setter](double value) {
-      FHost.InputChanged();
-      (FHost.InputTarget().*setter)(value);
-    });
-  };
-  real(FWindPNumBx, &TVek::SetW_p);
-  real(FWindNNumBx, &TVek::SetW_n);
-  connect(FTempDiffNumBx, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-    FHost.InputChanged();
-    FHost.InputTarget().SetDelta_T(std::max(kMinDelta_T, value));
-  });
-  real(FQh1NumBx, &TVek::SetH_1k);
-  real(FQh2NumBx, &TVek::SetH_2k);
-  real(FQv1NumBx, &TVek::SetV_1k);
-  real(FQv2NumBx, &TVek::SetV_2k);
-  const auto distance = [this](QSpinBox* box, void (TVek::*setter)(double)) {
-    connect(box, &QSpinBox::valueChanged, this, [this, setter](int value) {
-      FHost.InputChanged();
-      (FHost.InputTarget().*setter)(value);
-    });
-  };
-  distance(FAz1NumBx, &TVek::SetA_1z);
-  distance(FAz2NumBx, &TVek::SetA_2z);
-  distance(FAy1NumBx, &TVek::SetA_1y);
-  distance(FAy2NumBx, &TVek::SetA_2y);
+  // Direct wind, temperature and live loads: each number box writes its input through
+  // the table as it changes.
+  for (const TTab tab : {TTab::Wind, TTab::Temperature, TTab::LiveLoads}) {
+    for (const TInputBinding& binding : Bindings(tab)) {
+      const auto write = [this, binding](double value) {
+        FHost.InputChanged();
+        WriteBoundValue(binding, FHost.InputTarget(), value);
+      };
+      if (auto* box = qobject_cast<QDoubleSpinBox*>(binding.Control)) {
+        connect(box, &QDoubleSpinBox::valueChanged, this, write);
+      } else if (auto* intBox = qobject_cast<QSpinBox*>(binding.Control)) {
+        connect(intBox, &QSpinBox::valueChanged, this, write);
+      }
+    }
+  }
 }
 
 std::vector<QLineEdit*> TLoadPanel::MetreEdits() const {
