@@ -1,15 +1,18 @@
 // The command line of vek-cli: "calc" reports the design of a project's components,
-// "rewrite" brings a project file up to date.
+// "rewrite" brings a project file up to date, "documents" lists the rows of the parts list
+// and the tender texts.
 #include "VekCli.h"
 
 #include <exception>
 #include <memory>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "CalcReport.h"
 #include "CalculateComponents.h"
 #include "CliTexts.h"
+#include "DocumentsReport.h"
 #include "core/RegionalSettings.h"
 #include "core/Release.h"
 #include "language/DictionaryEnglish.h"
@@ -24,6 +27,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: vek-cli calc [FILE.vek] [--json] [--lang de|en] [--admin]\n"
     "       vek-cli rewrite IN.vek OUT.vek [--admin]\n"
+    "       vek-cli documents FILE.vek [--lang de|en] [--sep .|,] [--today TEXT] [--admin]\n"
     "       vek-cli --help\n";
 
 void PrintHelp(std::ostream& out) {
@@ -53,6 +57,21 @@ void PrintHelp(std::ostream& out) {
          "  writes it to OUT.vek. OUT.vek is replaced only once it is completely written;\n"
          "  a project that the reader would refuse (too many components, too large a file)\n"
          "  is not written at all.\n\n"
+         "documents FILE.vek [--lang de|en] [--sep .|,] [--today TEXT] [--admin]\n"
+         "  Reads and calculates the project as calc does and prints the rows of the parts\n"
+         "  list and the tender texts exactly as the documents show them, as one JSON\n"
+         "  object: {\"components\":[{\"position\",\"serviceData\":null}],\n"
+         "  \"partsList\":[{\"Number\",\"Position\",\"CountVek\",\"Vek\"}],\n"
+         "  \"tenderText\":[{\"MatPos\",\"Count\",\"Description\"}]}. A component without a\n"
+         "  result keeps an empty parts-list row and adds no tender row; why it has none goes\n"
+         "  to stderr.\n"
+         "  --lang de|en language of the texts; German by default\n"
+         "  --sep .|,    decimal separator of the numbers; \".\" by default\n"
+         "  --today TEXT the date of printing as the documents show it; today's date\n"
+         "               (yyyy-mm-dd) by default\n"
+         "  --admin      as for calc; the footer's version line then ends in \" admin-mode\"\n"
+         "  The date and the admin mark belong to the documents' header and footer, which the\n"
+         "  rows printed here do not carry.\n\n"
          "Projects with the special anchor or a length above 950 mm need the admin mode of\n"
          "the program: without --admin they are refused, with --admin they are read.\n\n"
          "Exit codes: 0 success, 1 the file could not be read or written, or any other\n"
@@ -196,12 +215,118 @@ int Rewrite(const std::vector<std::string>& args, std::ostream& err) {
   return kExitSuccess;
 }
 
+struct TDocumentsOptions {
+  std::optional<std::string> File;
+  bool Admin = false;
+  std::string Language = "de";
+  std::string Separator = ".";
+  std::optional<std::string> Today;
+};
+
+// Answers the usage error, or nothing when the arguments are valid.
+std::optional<std::string> ParseDocuments(const std::vector<std::string>& args,
+                                          TDocumentsOptions& options) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    // "--name VALUE" or "--name=VALUE"; false when arg is not this option.
+    std::optional<std::string> missing;
+    auto take = [&](const std::string& name, std::string& value) {
+      if (arg.starts_with(name + "=")) {
+        value = arg.substr(name.size() + 1);
+      } else if (arg != name) {
+        return false;
+      } else if (i + 1 == args.size()) {
+        missing = name + " needs a value";
+      } else {
+        value = args[++i];
+      }
+      return true;
+    };
+    std::string value;
+    if (arg == "--admin") {
+      options.Admin = true;
+    } else if (take("--lang", value)) {
+      if (!missing && value != "de" && value != "en") {
+        return "unknown language \"" + value + "\" (de or en)";
+      }
+      options.Language = value;
+    } else if (take("--sep", value)) {
+      if (!missing && value != "." && value != ",") {
+        return "unknown decimal separator \"" + value + "\" (. or ,)";
+      }
+      options.Separator = value;
+    } else if (take("--today", value)) {
+      options.Today = value;
+    } else if (arg.starts_with("-") && arg != "-") {
+      return "unknown option " + arg;
+    } else if (options.File) {
+      return "documents reads one file";
+    } else {
+      options.File = arg;
+    }
+    if (missing) {
+      return missing;
+    }
+  }
+  if (!options.File) {
+    return "documents needs FILE.vek";
+  }
+  return std::nullopt;
+}
+
+// The regional decimal separator for the scope of one command.
+class TSeparatorScope {
+ public:
+  explicit TSeparatorScope(const std::string& separator)
+      : FPrevious(std::exchange(RegionalSettings().DecimalSeparator, separator)) {}
+  ~TSeparatorScope() { RegionalSettings().DecimalSeparator = FPrevious; }
+  TSeparatorScope(const TSeparatorScope&) = delete;
+  TSeparatorScope& operator=(const TSeparatorScope&) = delete;
+
+ private:
+  std::string FPrevious;
+};
+
+int Documents(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  TDocumentsOptions options;
+  if (const auto problem = ParseDocuments(args, options)) {
+    return UsageError(err, *problem);
+  }
+  SetLanguage(options.Language);
+  TVEKSettingsStore settings;
+  SetAdminMode(settings, options.Admin);
+  TVekSession session(settings);
+  if (!OpenProject(session, *options.File, err)) {
+    return kExitFileError;
+  }
+  const TCliTexts& texts = CliTexts(options.Language);
+  const std::vector<std::optional<std::string>> errors = CalculateProject(session, texts, &err);
+  const TVekProject& project = *session.GetProject();
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    if (errors[i]) {
+      err << "vek-cli: " << project.GetVekComponentList()[i]->GetPosition() << ": " << *errors[i]
+          << "\n";
+    }
+  }
+  TPrintContext context{&settings, {}};
+  if (options.Today) {
+    context.Today = [today = *options.Today] { return today; };
+  }
+  // Only the documents' numbers take the separator; reading and calculating never do.
+  const TSeparatorScope separator(options.Separator);
+  out << DocumentsJsonReport(project, context);
+  return kExitSuccess;
+}
+
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args[0] == "calc") {
     return Calc(args, out, err);
   }
   if (args[0] == "rewrite") {
     return Rewrite(args, err);
+  }
+  if (args[0] == "documents") {
+    return Documents(args, out, err);
   }
   return UsageError(err, "unknown command \"" + args[0] + "\"");
 }
