@@ -4,7 +4,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 namespace vek {
@@ -45,8 +44,10 @@ std::vector<std::exception_ptr> RunInParallel(std::size_t count,
   for (std::size_t t = 0; t < wanted; ++t) {
     try {
       threads.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // the threads started so far take all tasks
+    } catch (...) {
+      // Out of threads or of memory: the threads started so far take all tasks. Letting
+      // the failure leave here would destroy running threads and end the program.
+      break;
     }
   }
   if (threads.empty()) {

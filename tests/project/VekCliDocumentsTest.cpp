@@ -74,7 +74,7 @@ TEST(VekCliDocumentsTest, AComponentWithoutResultKeepsAnEmptyRowAndSaysWhy) {
   EXPECT_EQ(report["partsList"],
             json::parse(R"([{"Number":"","Position":"","CountVek":"","Vek":""}])"));
   EXPECT_EQ(report["tenderText"], json::array());
-  EXPECT_NE(run.Err.find("P1: fehlende Eingaben: Q_p"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("P1: fehlende Eingaben: BuildingHeight, WindZone, Region"), std::string::npos) << run.Err;
 }
 
 TEST(VekCliDocumentsTest, ExitCodesOfRefusedFilesAndWrongArguments) {
