@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -153,6 +155,18 @@ TEST(ReportFontSelection, TakesArialOrItsMetricTwinAndNothingElse) {
   // On this machine one of them is installed and resolves to itself, not a substitute.
   const QString family = ReportFontFamily();
   EXPECT_TRUE(family == "Arial" || family == "Liberation Sans") << family.toStdString();
+}
+
+TEST(ReportFontSelection, ReportFontCarriesEveryCharacterOfTheDocuments) {
+  // Without them a glyph would come from another family with other widths; the figure
+  // dash of the anchor designation is missing from Liberation Sans before version 2.
+  QFont font(ReportFontFamily());
+  font.setStyleStrategy(QFont::NoFontMerging);
+  const QFontMetricsF metrics(font);
+  for (const QChar character : QStringLiteral("‒ÄÖÜäöüß²³Ü<&'")) {
+    EXPECT_TRUE(metrics.inFont(character))
+        << "U+" << std::hex << static_cast<int>(character.unicode());
+  }
 }
 
 }  // namespace
