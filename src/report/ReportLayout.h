@@ -6,7 +6,17 @@
 
 // A report template as data: a page and four bands of text boxes, rules and pictures,
 // everything placed in millimetres. Band items are placed relative to the band's top
-// left corner, which sits on the left margin.
+// left corner, which sits on the left margin. The JSON form:
+//   {"page": {"width", "height", "marginLeft", "marginRight", "marginTop", "marginBottom"},
+//    "bands": {"pageHeader", "header", "masterData", "pageFooter"}}
+// each band {"height", "items": [...]}, the master data band also "dataSet" (the user name
+// of its dataset); items by "type":
+//   "text":    "left", "top", "width", "height", "fontSize" (pt), "text"; optional "bold",
+//              "align" ("left", "center", "right"), "wordWrap", "padding" (mm)
+//   "rule":    "x1", "y1", "x2", "y2"; optional "lineWidth" (mm)
+//   "picture": "left", "top", "width", "height", "resource"
+// A text shows "[Name]" as the variable Name, in the master data band first as the field
+// Name of the current row; "[Page#]" and "[TotalPages#]" are the page number and count.
 namespace vek {
 
 enum class TTextAlign { LEFT, CENTER, RIGHT };

@@ -110,6 +110,7 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, doub
   // Lines as fragments with x relative to the line start; placed and aligned below.
   std::vector<std::vector<TTextFragment>> lines(1);
   std::vector<double> widths(1, 0.0);
+  bool wrapped = false;  // the current line began where a long line was broken
   const auto newLine = [&] {
     while (!lines.back().empty() && lines.back().back().Text.trimmed().isEmpty()) {
       widths.back() -= lines.back().back().Width;
@@ -143,6 +144,7 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, doub
       if (s[i] == u'\r' || s[i] == u'\n') {
         i += (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n') ? 2 : 1;
         newLine();
+        wrapped = false;
         continue;
       }
       const bool space = s[i].isSpace();
@@ -153,7 +155,8 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, doub
       QString piece = s.mid(i, end - i);
       i = end;
       if (space) {
-        if (!(box.WordWrap && lines.size() > 1 && lines.back().empty())) {
+        // Blanks where a line was broken vanish; blanks after a line break stay.
+        if (!(wrapped && lines.back().empty())) {
           append(piece, font, shift, measure(piece));
         }
         continue;
@@ -161,6 +164,7 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, doub
       double width = measure(piece);
       if (box.WordWrap && widths.back() + width > innerWidth && !lines.back().empty()) {
         newLine();
+        wrapped = true;
       }
       // A word wider than the box is broken between characters.
       while (box.WordWrap && width > innerWidth && piece.size() > 1) {
@@ -170,6 +174,7 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, doub
         }
         append(piece.left(fit), font, shift, measure(piece.left(fit)));
         newLine();
+        wrapped = true;
         piece = piece.mid(fit);
         width = measure(piece);
       }

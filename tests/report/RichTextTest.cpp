@@ -51,24 +51,27 @@ TEST(ReportRichText, ScriptsAreSmallerAndShiftedBoldIsBold) {
 TEST(ReportRichText, WrapsAtBlanksAndBreaksOverlongWords) {
   TTextLayouter layouter(ReportFontFamily());
   TTextBox box;
-  box.Width = 20;
+  box.Width = 25;
   box.Height = 100;
   box.WordWrap = true;
   const TPlacedText placed =
-      layouter.Layout(box, "Sonderprofilgrößenbezeichnung und noch\nmehr Text", 5, 0);
+      layouter.Layout(box, "Sonderprofilgrößenbezeichnung und noch etwas\n  mehr Text", 5, 0);
   ASSERT_GE(placed.Lines.size(), 4u);
-  QString all;
+  QStringList lines;
   for (const TTextLine& line : placed.Lines) {
-    double right = 0;
+    QString text;
     for (const TTextFragment& fragment : line.Fragments) {
       EXPECT_GE(fragment.X, 5 - 1e-9);
-      right = fragment.X + fragment.Width;
-      all += fragment.Text;
+      EXPECT_LE(fragment.X + fragment.Width, 30 + 1e-9) << fragment.Text.toStdString();
+      text += fragment.Text;
     }
-    EXPECT_LE(right, 25 + 1e-9);
+    lines << text;
   }
-  all.remove(u' ');
-  EXPECT_EQ(all, "SonderprofilgrößenbezeichnungundnochmehrText");
+  // Blanks vanish where a line is broken and stay after a line break of the text.
+  EXPECT_EQ(lines.last().toStdString(), "  mehr Text");
+  EXPECT_FALSE(lines[lines.size() - 2].startsWith(u' '));
+  EXPECT_EQ(lines.join("").remove(u' ').toStdString(),
+            "SonderprofilgrößenbezeichnungundnochetwasmehrText");
 }
 
 }  // namespace
