@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -138,6 +140,39 @@ TEST(ReportText, DescriptionTallerThanItsBoxStaysInsideItsRow) {
   for (const TTextLine& line : box->Lines) {
     EXPECT_GE(line.Top, box->Box.top());
     EXPECT_LE(line.Bottom, box->Box.bottom() + 1e-9);
+  }
+}
+
+TEST(ReportPaint, PaintsThePageAtTheScaleGiven) {
+  TPartsList parts(PartsRows(3));
+  parts.Report.Prepare();
+  // Points in mm on the paper: on the header rule (17 mm below the page header's top),
+  // on the footer's vertical rules at 46 and 97 mm; none in the left margin or above
+  // the footer.
+  struct TPoint {
+    double X, Y;
+    bool Inked;
+  };
+  const TPoint points[] = {{22 + 100, 15 + 17, true},
+                           {22 + 46, 297 - 10 - 5, true},
+                           {22 + 97, 297 - 10 - 5, true},
+                           {10, 150, false},
+                           {22 + 46, 297 - 10 - 12, false}};
+  for (const double dotsPerMm : {2.0, 5.0}) {
+    const QSizeF size = parts.Report.PageSizeMm() * dotsPerMm;
+    QImage image(size.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    parts.Report.PaintPage(0, painter, dotsPerMm);
+    painter.end();
+    for (const TPoint& point : points) {
+      const QPoint pixel(static_cast<int>(point.X * dotsPerMm),
+                         static_cast<int>(point.Y * dotsPerMm));
+      const bool inked = qGray(image.pixel(pixel)) < 250 ||
+                         qGray(image.pixel(pixel + QPoint(0, 1))) < 250 ||
+                         qGray(image.pixel(pixel + QPoint(1, 0))) < 250;
+      EXPECT_EQ(inked, point.Inked) << dotsPerMm << " dots/mm at " << point.X << ", " << point.Y;
+    }
   }
 }
 
