@@ -26,8 +26,9 @@ namespace {
 
 // A row that ends exactly on the footer still fits despite rounding of the mm figures.
 constexpr double kFitTolerance = 1e-6;
-// A dataset whose end check never turns true would otherwise prepare pages forever.
-constexpr long kMaxRows = 1'000'000;
+// A dataset whose end check never turns true would otherwise prepare pages until memory
+// runs out; no project comes near this many rows.
+constexpr long kMaxRows = 100'000;
 
 using TLookup = std::function<const std::string*(const std::string&)>;
 

@@ -214,6 +214,17 @@ TEST(ReportPdf, FailuresAreReportedAndLeaveNoFile) {
   } catch (const EReportError& error) {
     EXPECT_NE(std::string(error.what()).find("FrxUDSTenderText"), std::string::npos);
   }
+  TReportDataSet endless("FrxUDSPartsList", kPartsFields);
+  endless.SetEvents({{}, {}, {}, [] { return false; }, {}});
+  TReport stuck;
+  stuck.LoadTemplate(":/report/PartsList.json");
+  stuck.AddDataSet(&endless);
+  try {
+    stuck.Prepare();
+    ADD_FAILURE() << "prepared a dataset that never ends";
+  } catch (const EReportError& error) {
+    EXPECT_NE(std::string(error.what()).find("does not end"), std::string::npos);
+  }
   parts.Report.Prepare();
   QTemporaryDir dir;
   const QString file = dir.filePath("missing-folder/parts.pdf");
