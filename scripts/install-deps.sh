@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libcpp-httplib-dev
   xvfb xauth imagemagick poppler-utils xdotool
+  fonts-liberation fonts-liberation2
   qt6-base-private-dev
   locales
 )

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QLineF>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "documents/ReportTemplate.h"
+#include "report/ReportLayout.h"
+#include "report/RichText.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace vek {
+
+enum class TBandKind { PAGE_HEADER, HEADER, MASTER_DATA, PAGE_FOOTER };
+
+// Where a band landed on a page, in mm from the paper's top left corner.
+struct TPlacedBand {
+  TBandKind Kind;
+  QRectF Rect;
+};
+
+struct TPlacedRule {
+  QLineF Line;  // mm, page coordinates
+  double Width = 0;
+};
+
+struct TPlacedPicture {
+  QRectF Rect;  // mm, page coordinates
+  std::string Resource;
+};
+
+// One prepared page: everything on it placed, all texts resolved and laid out.
+struct TReportPage {
+  std::vector<TPlacedBand> Bands;
+  std::vector<TPlacedText> Texts;
+  std::vector<TPlacedRule> Rules;
+  std::vector<TPlacedPicture> Pictures;
+};
+
+// A report: a template loaded from data, its variables, the datasets it knows by user
+// name, and the pages prepared from them. Preparing lays every page out before any is
+// drawn, so the page count is known to every footer; the same pages then go to the
+// screen, a printer or a PDF.
+class TReport : public TReportTemplate {
+ public:
+  TReport();
+  ~TReport() override;
+
+  // Loads a template from a file or a Qt resource path; throws EReportError.
+  void LoadTemplate(const QString& path);
+  void LoadTemplateText(std::string_view json, std::string_view name);
+  const TReportLayout& Layout() const { return FLayout; }
+
+  void SetVariable(std::string_view name, std::string value) override;
+  const std::string* Variable(std::string_view name) const override;
+
+  // The master data band finds its dataset by user name; not owned.
+  void AddDataSet(const TReportDataSet* dataSet);
+
+  // Lays out all pages from the variables and the dataset's rows; throws EReportError
+  // (no template, unknown dataset, missing picture, no report font). The pages of an
+  // earlier preparation stay until this one succeeds.
+  void Prepare();
+
+  int PageCount() const { return static_cast<int>(FPages.size()); }
+  QSizeF PageSizeMm() const { return {FLayout.PageWidth, FLayout.PageHeight}; }
+  const TReportPage& Page(int index) const { return FPages.at(index); }
+
+  // Paints page `index` (from 0) with the paper's top left corner at the painter's
+  // origin, `dotsPerMm` device units per millimetre.
+  void PaintPage(int index, QPainter& painter, double dotsPerMm) const;
+  // All pages on a paged device (a printer, a PDF writer), one sheet each.
+  void Print(QPagedPaintDevice& device) const;
+  QByteArray ToPdf() const;
+  // Writes the PDF to `path`; an existing file is replaced only by a complete one.
+  void SavePdf(const QString& path) const;
+
+ private:
+  std::string Resolve(const std::vector<TTextPart>& parts,
+                      const std::function<const std::string*(const std::string&)>& lookup) const;
+  void PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, double top,
+                 const std::function<const std::string*(const std::string&)>& lookup);
+
+  TReportLayout FLayout;
+  bool FLoaded = false;
+  std::map<std::string, std::string, std::less<>> FVariables;
+  std::map<std::string, const TReportDataSet*, std::less<>> FDataSets;
+  std::unique_ptr<TTextLayouter> FTexts;
+  std::map<std::string, QImage> FPictures;
+  std::vector<TReportPage> FPages;
+};
+
+}  // namespace vek

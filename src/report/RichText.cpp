@@ -1,0 +1,208 @@
+#include "report/RichText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vek {
+
+namespace {
+
+// Sub- and superscripts are set smaller and shifted by a share of the base font's size.
+constexpr double kScriptScale = 0.7;
+constexpr double kSubscriptDrop = 0.2;
+constexpr double kSuperscriptRise = 0.4;
+// A line counts as fitting its box despite rounding of the mm figures.
+constexpr double kFitTolerance = 1e-6;
+
+struct TTag {
+  const char* Text;
+  bool Bold;
+  TScript Script;
+  bool Closing;
+};
+constexpr TTag kTags[] = {
+    {"<b>", true, TScript::NORMAL, false},   {"</b>", true, TScript::NORMAL, true},
+    {"<sub>", false, TScript::SUB, false},   {"</sub>", false, TScript::SUB, true},
+    {"<sup>", false, TScript::SUPER, false}, {"</sup>", false, TScript::SUPER, true},
+};
+
+}  // namespace
+
+std::vector<TTextRun> ParseSimpleTags(const QString& text) {
+  std::vector<TTextRun> runs;
+  int bold = 0, sub = 0, super = 0;
+  QString pending;
+  const auto style = [&] {
+    return TTextRun{{},
+                    bold > 0,
+                    super > 0 ? TScript::SUPER
+                    : sub > 0 ? TScript::SUB
+                              : TScript::NORMAL};
+  };
+  const auto flush = [&] {
+    if (!pending.isEmpty()) {
+      TTextRun run = style();
+      run.Text = pending;
+      if (!runs.empty() && runs.back().Bold == run.Bold && runs.back().Script == run.Script) {
+        runs.back().Text += run.Text;
+      } else {
+        runs.push_back(run);
+      }
+      pending.clear();
+    }
+  };
+  for (qsizetype i = 0; i < text.size();) {
+    const TTag* found = nullptr;
+    if (text[i] == u'<') {
+      for (const TTag& tag : kTags) {
+        if (QStringView(text).mid(i).startsWith(QLatin1String(tag.Text), Qt::CaseInsensitive)) {
+          found = &tag;
+          break;
+        }
+      }
+    }
+    if (!found) {
+      pending += text[i++];
+      continue;
+    }
+    flush();
+    int& depth = found->Bold ? bold : found->Script == TScript::SUB ? sub : super;
+    depth = found->Closing ? std::max(0, depth - 1) : depth + 1;
+    i += static_cast<qsizetype>(std::char_traits<char>::length(found->Text));
+  }
+  flush();
+  return runs;
+}
+
+TTextLayouter::TTextLayouter(QString family) : FFamily(std::move(family)) {}
+
+int TTextLayouter::FontIndex(double pointSize, bool bold, TScript script) {
+  const double scale = script == TScript::NORMAL ? 1.0 : kScriptScale;
+  const int pixelSize =
+      std::max(1, static_cast<int>(std::lround(pointSize * scale * kLayoutDotsPerInch / 72.0)));
+  for (std::size_t i = 0; i < FFonts.size(); ++i) {
+    if (FFonts[i]->PixelSize == pixelSize && FFonts[i]->Bold == bold) {
+      return static_cast<int>(i);
+    }
+  }
+  QFont font(FFamily);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setKerning(false);  // widths are summed piece by piece
+  FFonts.push_back(
+      std::make_unique<TFontEntry>(TFontEntry{pixelSize, bold, font, QFontMetricsF(font)}));
+  return static_cast<int>(FFonts.size() - 1);
+}
+
+TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, double left,
+                                  double top) {
+  TPlacedText placed;
+  placed.Box = QRectF(left + box.Left, top + box.Top, box.Width, box.Height);
+  const double innerLeft = placed.Box.left() + box.Padding;
+  const double innerWidth = std::max(0.0, box.Width - 2 * box.Padding);
+  const int baseFont = FontIndex(box.FontSize, box.Bold, TScript::NORMAL);
+  const QFontMetricsF& base = Entry(baseFont).Metrics;
+  const double lineHeight = base.lineSpacing() / kLayoutDotsPerMm;
+  const double ascent = base.ascent() / kLayoutDotsPerMm;
+  const double em = Entry(baseFont).PixelSize / kLayoutDotsPerMm;
+
+  // Lines as fragments with x relative to the line start; placed and aligned below.
+  std::vector<std::vector<TTextFragment>> lines(1);
+  std::vector<double> widths(1, 0.0);
+  bool wrapped = false;  // the current line began where a long line was broken
+  const auto newLine = [&] {
+    while (!lines.back().empty() && lines.back().back().Text.trimmed().isEmpty()) {
+      widths.back() -= lines.back().back().Width;
+      lines.back().pop_back();
+    }
+    lines.emplace_back();
+    widths.push_back(0.0);
+  };
+  const auto append = [&](const QString& piece, int font, double shift, double width) {
+    auto& line = lines.back();
+    if (!line.empty() && line.back().Font == font && line.back().Baseline == shift) {
+      line.back().Text += piece;
+      line.back().Width += width;
+    } else {
+      line.push_back({piece, font, widths.back(), shift, width});
+    }
+    widths.back() += width;
+  };
+
+  for (const TTextRun& run : ParseSimpleTags(text)) {
+    const int font = FontIndex(box.FontSize, box.Bold || run.Bold, run.Script);
+    const QFontMetricsF& metrics = Entry(font).Metrics;
+    const double shift = run.Script == TScript::SUB     ? kSubscriptDrop * em
+                         : run.Script == TScript::SUPER ? -kSuperscriptRise * em
+                                                        : 0.0;
+    const auto measure = [&](const QString& piece) {
+      return metrics.horizontalAdvance(piece) / kLayoutDotsPerMm;
+    };
+    const QString& s = run.Text;
+    for (qsizetype i = 0; i < s.size();) {
+      if (s[i] == u'\r' || s[i] == u'\n') {
+        i += (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n') ? 2 : 1;
+        newLine();
+        wrapped = false;
+        continue;
+      }
+      const bool space = s[i].isSpace();
+      qsizetype end = i;
+      while (end < s.size() && s[end] != u'\r' && s[end] != u'\n' && s[end].isSpace() == space) {
+        ++end;
+      }
+      QString piece = s.mid(i, end - i);
+      i = end;
+      if (space) {
+        // Blanks where a line was broken vanish; blanks after a line break stay.
+        if (!(wrapped && lines.back().empty())) {
+          append(piece, font, shift, measure(piece));
+        }
+        continue;
+      }
+      double width = measure(piece);
+      if (box.WordWrap && widths.back() + width > innerWidth && !lines.back().empty()) {
+        newLine();
+        wrapped = true;
+      }
+      // A word wider than the box is broken between characters.
+      while (box.WordWrap && width > innerWidth && piece.size() > 1) {
+        qsizetype fit = 1;
+        while (fit < piece.size() && measure(piece.left(fit + 1)) <= innerWidth) {
+          ++fit;
+        }
+        append(piece.left(fit), font, shift, measure(piece.left(fit)));
+        newLine();
+        wrapped = true;
+        piece = piece.mid(fit);
+        width = measure(piece);
+      }
+      append(piece, font, shift, width);
+    }
+  }
+  newLine();  // trims the last line's trailing blanks
+  lines.pop_back();
+  widths.pop_back();
+
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const double lineTop = placed.Box.top() + n * lineHeight;
+    if (n > 0 && lineTop + lineHeight > placed.Box.bottom() + kFitTolerance) {
+      placed.Truncated = true;
+      break;
+    }
+    const double free = std::max(0.0, innerWidth - widths[n]);
+    const double offset = box.Align == TTextAlign::RIGHT    ? free
+                          : box.Align == TTextAlign::CENTER ? free / 2
+                                                            : 0.0;
+    TTextLine line{lineTop, lineTop + lineHeight, std::move(lines[n])};
+    for (TTextFragment& fragment : line.Fragments) {
+      fragment.X += innerLeft + offset;
+      fragment.Baseline += lineTop + ascent;
+    }
+    placed.Lines.push_back(std::move(line));
+  }
+  return placed;
+}
+
+}  // namespace vek
