@@ -57,6 +57,11 @@ class TJsonOut {
     Separate();
     FOut += "null";
   }
+  // A value that is already JSON text, written as it is.
+  void Raw(std::string_view json) {
+    Separate();
+    FOut += json;
+  }
   template <class T>
   void Member(std::string_view name, const T& value) {
     Key(name);

@@ -60,18 +60,21 @@ void PrintHelp(std::ostream& out) {
          "documents FILE.vek [--lang de|en] [--sep .|,] [--today TEXT] [--admin]\n"
          "  Reads and calculates the project as calc does and prints the rows of the parts\n"
          "  list and the tender texts exactly as the documents show them, as one JSON\n"
-         "  object: {\"components\":[{\"position\",\"serviceData\":null}],\n"
+         "  object: {\"components\":[{\"position\",\"serviceData\"}],\n"
          "  \"partsList\":[{\"Number\",\"Position\",\"CountVek\",\"Vek\"}],\n"
-         "  \"tenderText\":[{\"MatPos\",\"Count\",\"Description\"}]}. A component without a\n"
-         "  result keeps an empty parts-list row and adds no tender row; why it has none goes\n"
-         "  to stderr.\n"
+         "  \"tenderText\":[{\"MatPos\",\"Count\",\"Description\"}]}. \"serviceData\" is the\n"
+         "  object sent to the document service for the component's calculation document\n"
+         "  ({\"docxPath\",\"responseType\",\"args\"}). A component without a result has\n"
+         "  \"serviceData\" null, keeps an empty parts-list row and adds no tender row; why it\n"
+         "  has none goes to stderr.\n"
          "  --lang de|en language of the texts; German by default\n"
          "  --sep .|,    decimal separator of the numbers; \".\" by default\n"
          "  --today TEXT the date of printing as the documents show it; today's date\n"
          "               (yyyy-mm-dd) by default\n"
          "  --admin      as for calc; the footer's version line then ends in \" admin-mode\"\n"
          "  The date and the admin mark belong to the documents' header and footer, which the\n"
-         "  rows printed here do not carry.\n\n"
+         "  rows printed here do not carry; \"serviceData\" carries the date as \"date\" and\n"
+         "  never the admin mark.\n\n"
          "Projects with the special anchor or a length above 950 mm need the admin mode of\n"
          "the program: without --admin they are refused, with --admin they are read.\n\n"
          "Exit codes: 0 success, 1 the file could not be read or written, or any other\n"
@@ -314,8 +317,13 @@ int Documents(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   // Only the documents' numbers take the separator; reading and calculating never do.
   const TSeparatorScope separator(options.Separator);
-  out << DocumentsJsonReport(project, context);
-  return kExitSuccess;
+  std::vector<std::string> problems;
+  out << DocumentsJsonReport(project, context, problems);
+  for (const std::string& problem : problems) {
+    err << "vek-cli: " << problem << "\n";
+  }
+  // A calculation document that cannot be built is a failure, not a quiet null.
+  return problems.empty() ? kExitSuccess : kExitFileError;
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

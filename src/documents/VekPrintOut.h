@@ -27,6 +27,22 @@ struct TPrintContext {
 // Today by the system clock in the short date format of the regional settings.
 std::string TodayShortDate();
 
+// Why the calculation document's data could not be built.
+enum class TRenderDataError {
+  NONE,
+  NO_RESULT,      // no component at the index, or it has no selected result
+  MISSING_PROOF,  // the selected result's proof table lacks a key the document shows
+};
+
+struct TRenderDataStatus {
+  TRenderDataError Error = TRenderDataError::NONE;
+  std::string Key;  // the missing proof key
+
+  bool Ok() const { return Error == TRenderDataError::NONE; }
+  // The text for the user, in the current language where the language has one.
+  std::string Message() const;
+};
+
 // Builds one kind of document: fills its template's variables and the rows its dataset
 // serves. Owns the rows; neither the template, the dataset nor the project.
 class TVekPrintOut {
@@ -43,6 +59,9 @@ class TVekPrintOut {
   // Binds the dataset to this print-out, replacing whatever events it had.
   void SetFrxUserDataSet(TReportDataSet* frxUserDataSet);
 
+  // Builds the calculation document's data of the component at the index for the document
+  // service (compact JSON). On failure the data is left empty, never half built.
+  TRenderDataStatus CreateRenderServiceData();
   // The document data last built for the document service.
   const std::string& GetRenderData() const { return FDocRenderData; }
 

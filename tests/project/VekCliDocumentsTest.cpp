@@ -50,7 +50,19 @@ TEST(VekCliDocumentsTest, PrintsTheRowsOfAFreshProjectWithTheGivenSeparator) {
   EXPECT_EQ(RegionalSettings().DecimalSeparator, ".") << "the separator stays with the command";
   const json report = json::parse(run.Out);
   EXPECT_EQ(Keys(report), (std::vector<std::string>{"components", "partsList", "tenderText"}));
-  EXPECT_EQ(report["components"], json::parse(R"([{"position":"Pos. 1","serviceData":null}])"));
+  ASSERT_EQ(report["components"].size(), 1u);
+  EXPECT_EQ(report["components"][0]["position"], "Pos. 1");
+  // The calculation document's data of the calculated component, as an object.
+  const json& service = report["components"][0]["serviceData"];
+  ASSERT_TRUE(service.is_object()) << service;
+  EXPECT_EQ(Keys(service), (std::vector<std::string>{"docxPath", "responseType", "args"}));
+  EXPECT_EQ(service["docxPath"], "vek_word_templ_non_adjust_DE.docx");
+  EXPECT_EQ(service["args"].size(), 115u);
+  EXPECT_EQ(service["args"]["VEK_type"], "VEK-3-N-450-121");
+  EXPECT_EQ(service["args"]["date"], "01.06.2026");
+  EXPECT_EQ(service["args"]["position"], "Pos. 1");
+  EXPECT_NE(service["args"]["util_sum"].get<std::string>().find(','), std::string::npos)
+      << service["args"]["util_sum"];
   // The component was not calculated in the file: the command calculates it as calc does.
   EXPECT_EQ(report["partsList"],
             json::parse(R"([{"Number":"1","Position":"Pos. 1","CountVek":"28",)"
@@ -74,6 +86,7 @@ TEST(VekCliDocumentsTest, AComponentWithoutResultKeepsAnEmptyRowAndSaysWhy) {
   EXPECT_EQ(report["partsList"],
             json::parse(R"([{"Number":"","Position":"","CountVek":"","Vek":""}])"));
   EXPECT_EQ(report["tenderText"], json::array());
+  EXPECT_EQ(report["components"], json::parse(R"([{"position":"P1","serviceData":null}])"));
   EXPECT_NE(run.Err.find("P1: fehlende Eingaben: BuildingHeight, WindZone, Region"), std::string::npos) << run.Err;
 }
 
