@@ -6,10 +6,12 @@
 #include "language/Language.h"
 #include "settings/VekSettings.h"
 #include "ui/controls/HintCallout.h"
+#include "ui/dialogs/DetailInformationForms.h"
 #include "ui/dialogs/InformationForm.h"
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/dialogs/SplashScreen.h"
+#include "ui/dialogs/UpdaterForm.h"
 #include "ui/mainwindow/MainForm.h"
 #include "ui/mainwindow/RegionalFromLocale.h"
 #include "ui/mainwindow/VekApplication.h"
@@ -29,6 +31,10 @@ int main(int argc, char* argv[]) {
   vek::TSplashScreenForm splashScreen;
   vek::TVekProjectSettingsForm projectSettingsForm(&mainForm);
   vek::TInformationForm informationForm(&mainForm);
+  vek::TUpdaterForm updaterForm(&mainForm);
+  vek::TDetailInformationVekForm detailVekForm(&mainForm);
+  vek::TDetailInformationWindForm detailWindForm(&mainForm);
+  vek::TDetailInformationImageForm detailImageForm(&mainForm);
   vek::TForm2 resultSelectionForm(&mainForm);
 
   mainForm.SetSplashScreen(&splashScreen);
@@ -37,6 +43,8 @@ int main(int argc, char* argv[]) {
   mainForm.SetInformationForm(&informationForm);
   mainForm.SetProjectSettingsForm(&projectSettingsForm);
   mainForm.SetResultSelectionForm(&resultSelectionForm);
+  mainForm.SetUpdaterForm(&updaterForm);
+  mainForm.SetDetailForms(&detailVekForm, &detailWindForm, &detailImageForm);
   mainForm.AddTranslationTarget([&] {
     projectSettingsForm.TranslationToFormObjects();
     informationForm.TranslationToFormObjects();

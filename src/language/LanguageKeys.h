@@ -7,7 +7,7 @@ namespace vek {
 
 // Every key of the language tables, in the order in which both tables are
 // filled. The tables and their tests are checked against this one list.
-inline constexpr std::array<std::string_view, 307> kLanguageKeys = {
+inline constexpr std::array<std::string_view, 312> kLanguageKeys = {
     "SoftwareName",
     "LShortCut",
     "TrevaskURL",
@@ -146,7 +146,9 @@ inline constexpr std::array<std::string_view, 307> kLanguageKeys = {
     "LblRegionCoastAndIslandBalticSea",
     "LblRegionIslandNorthSea",
     "LblRegionCoastAndIslandBalticSeaAndCoastNorthSea",
+    "LblWindPressureSiteSpecific",
     "DetailInformationImageFormWindZone",
+    "LblWindZoneMapSchematic",
     "ImgCDetailInfoTemperature",
     "ImgCDetailInfoQhik",
     "ImgCDetailInfoQvik",
@@ -165,6 +167,8 @@ inline constexpr std::array<std::string_view, 307> kLanguageKeys = {
     "TTipHeadWeb",
     "TTipHeadBim",
     "DesignNotesFileName",
+    "DesignNotesMissing",
+    "DesignNotesNotWritten",
     "TTipVekResult",
     "TTipProjectSettings",
     "TTipNewProjectComponent",
@@ -242,6 +246,7 @@ inline constexpr std::array<std::string_view, 307> kLanguageKeys = {
     "LblInfoVersionAvailable",
     "BtCheckVersion",
     "BtLoadVersion",
+    "UpdateDownloadFailed",
     "VekResultForm",
     "LblResultSelectedAnchor",
     "LblResultVekResult",

@@ -1,6 +1,5 @@
 #include "ui/dialogs/InformationForm.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "core/Release.h"
 #include "language/DictionaryGerman.h"
 #include "language/Language.h"
+#include "ui/dialogs/DesktopService.h"
 #include "ui/dialogs/MessageService.h"
 #include "ui/mainwindow/OperatorMaterial.h"
 
@@ -34,7 +34,7 @@ bool IsGerman() {
 
 TInformationForm::TInformationForm(QWidget* parent)
     : QDialog(parent),
-      FOpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      FOpenUrl([](const QUrl& url) { DesktopService().OpenUrl(url); }),
       FTabControl(new QTabWidget(this)),
       FBtOK(new QPushButton(this)) {
   setObjectName("InformationForm");

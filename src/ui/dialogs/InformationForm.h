@@ -28,7 +28,7 @@ class TInformationForm : public QDialog {
   void TranslationToFormObjects();
 
   // Replaces how web addresses are opened (tests); the default hands them to
-  // the desktop's browser.
+  // the desktop service.
   void SetUrlOpener(std::function<void(const QUrl&)> opener);
 
   void OnClickOK();

@@ -26,6 +26,7 @@ class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QTabWidget;
+class QTimer;
 class QToolButton;
 
 namespace vek {
@@ -41,6 +42,11 @@ class TProjectPanel;
 class TFixturesPanel;
 class TSlabPanel;
 class TWallPanel;
+class TUpdateChecker;
+class TUpdaterForm;
+class TDetailInformationVekForm;
+class TDetailInformationWindForm;
+class TDetailInformationImageForm;
 
 // The main window: the menu bar, the side panel with the input groups bound to the
 // selected component's design case, and the drawing area with the views and the
@@ -67,6 +73,22 @@ class TMainForm : public QMainWindow, private TInputHost {
   // Runs after every translation of this window, so that another window that exists
   // refreshes its texts too.
   void AddTranslationTarget(std::function<void()> translate);
+
+  // --- Update check, design notes, web links, detail dialogs (MainFormOnline.cpp) ---
+  // The dialogs of the program; without them the window makes its own when first needed.
+  // The window refreshes the texts of those it shows.
+  void SetUpdaterForm(TUpdaterForm* form) { FUpdaterForm = form; }
+  void SetDetailForms(TDetailInformationVekForm* vekForm, TDetailInformationWindForm* windForm,
+                      TDetailInformationImageForm* imageForm);
+  TUpdaterForm* UpdaterForm();
+  TDetailInformationVekForm* DetailInformationVekForm();
+  TDetailInformationWindForm* DetailInformationWindForm();
+  TDetailInformationImageForm* DetailInformationImageForm();
+  void OnClickMenuUpdate();
+  void OnUpdateTimer();
+  void OnClickDocShow();
+  void OnClickMenuWeb();
+  void OnClickBimSave();
 
   // --- Lifecycle ---
   void OnShowForm();
@@ -185,6 +207,8 @@ class TMainForm : public QMainWindow, private TInputHost {
   void SetTabOrder();
   void RegisterHints();
   void ShowSpecialAnchor(const TVek& vek);
+  // The start-up update check, the online menu items and the detail buttons.
+  void CreateOnline();
 
   // --- Keyboard ---
   bool OnKeyDown(QWidget* target, QKeyEvent* event);
@@ -254,6 +278,11 @@ class TMainForm : public QMainWindow, private TInputHost {
   TForm2* FResultSelectionForm = nullptr;
   TFileDialog FOpenFileDialog;
   TFileDialog FSaveFileDialog;
+  std::unique_ptr<TUpdateChecker> FUpdateChecker;
+  TUpdaterForm* FUpdaterForm = nullptr;
+  TDetailInformationVekForm* FDetailVekForm = nullptr;
+  TDetailInformationWindForm* FDetailWindForm = nullptr;
+  TDetailInformationImageForm* FDetailImageForm = nullptr;
 
  public:
   // --- Controls (object names equal the member names) ---
@@ -281,6 +310,8 @@ class TMainForm : public QMainWindow, private TInputHost {
   QAction* MItemHeadWeb = nullptr;
   QMenu* MenuHeadPrintDocs = nullptr;
   QMenu* MenuHeadLanguage = nullptr;
+  // Opens the updater dialog once, a while after a start-up check found a newer version.
+  QTimer* UpdateTimer = nullptr;
 
   QWidget* PanelSideMenu = nullptr;
   QScrollArea* VertScrollBoxPSM = nullptr;

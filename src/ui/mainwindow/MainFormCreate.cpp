@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "online/UpdateChecker.h"
 #include "ui/controls/Expander.h"
 #include "ui/controls/FocusOrder.h"
 #include "ui/controls/HintCallout.h"
@@ -91,6 +92,7 @@ TMainForm::TMainForm(TVEKSettingsStore& settings, QWidget* parent)
   TranslationToFormObjects();
   FResultPanel->ShowPlaceholder(Text("LblResultNotCalculated"));
   MItemHeadPrint->setEnabled(false);
+  CreateOnline();
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = frameGeometry();

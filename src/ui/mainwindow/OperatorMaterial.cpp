@@ -65,6 +65,7 @@ const TOperatorLinks& OperatorLinks() {
       result.LegalNoteURL = json.value("LegalNoteURL").toString();
       result.CoderURL = json.value("CoderURL").toString();
       result.CoderWebsite = json.value("CoderWebsite").toString();
+      result.BimURL = json.value("BimURL").toString();
     }
     return result;
   }();

@@ -25,13 +25,15 @@ QPixmap OperatorPicture(const QString& path, QSize size);
 // The text of a legal document in German or English; empty when it is missing.
 QString OperatorDocument(const QString& name, bool german);
 
-// Addresses the information dialog opens (operator/links.json).
+// Addresses the information dialog and the menu open (operator/links.json).
 struct TOperatorLinks {
   QString ImpressumURL;
   QString LegalNoteURL;
   QString CoderURL;
   // The developer's address as the dialog shows it.
   QString CoderWebsite;
+  // The archive of the product's BIM data, downloaded by the browser.
+  QString BimURL;
 };
 const TOperatorLinks& OperatorLinks();
 
