@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "engine/Vek.h"
 #include "engine/VekInputTable.h"
@@ -77,17 +78,18 @@ struct TColumn {
   int Edit;
   int Unit;
 };
-constexpr TColumn kColumns[] = {{10, 20, 285, 310, 375, 450}, {520, 530, 60, 595, 615, 680}};
-constexpr int kSymbolWidth = 62;
+constexpr TColumn kColumns[] = {{10, 20, 305, 330, 388, 452}, {512, 522, 55, 580, 600, 664}};
+constexpr int kSymbolWidth = 56;
 constexpr int kEditWidth = 60;
 constexpr int kUnitWidth = 45;
 // The tolerance compensation beside each screw length.
-constexpr int kCompensationSymbol = 715;
-constexpr int kCompensationEdit = 740;
-constexpr int kCompensationUnit = 805;
+constexpr int kCompensationSymbol = 700;
+constexpr int kCompensationEdit = 722;
+constexpr int kCompensationUnit = 786;
 // The run-time controls.
 constexpr int kRadioX = 277;
-constexpr int kRadioWidth = 170;
+// Wider than the labels' column leaves it, so that the German texts show whole.
+constexpr int kRadioWidth = 240;
 constexpr int kCheckBoxWidth = 415;
 constexpr int kControlHeight = 19;
 
@@ -168,6 +170,15 @@ QLabel* TSettingsForm::AddLabel(const QString& name, const QString& text, int x,
   return label;
 }
 
+QLabel* TSettingsForm::AddHeading(const QString& name, int x, int y) {
+  const int right = x < kColumns[1].Heading ? kColumns[1].Heading : kAdminWidth;
+  QLabel* heading = AddLabel(name, QString(), x, y, right - x - 4);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  return heading;
+}
+
 void TSettingsForm::CreateAdminControls() {
   std::vector<const TVekInput*> inputs;
   for (const TVekInput& input : VekInputs()) {
@@ -183,6 +194,9 @@ void TSettingsForm::CreateAdminControls() {
   for (const TVekInput* input : inputs) {
     if (input->Name == kWasherChoiceInput) {
       const TColumn& column = kColumns[0];
+      // The X-washer's heading stands above its choice, which comes first in its group.
+      lastHeading = QString::fromLatin1(PlaceOf("G_t").Heading);
+      FAdminControls.push_back(AddHeading(lastHeading, column.Heading, RowY(kCustomBuildRow - 1)));
       FLblZLCustomBuild = AddLabel(QStringLiteral("LblZLCustomBuild"), QString(), column.Label,
                                    RowY(kCustomBuildRow), kRadioX - column.Label);
       FLblZLStandard = AddLabel(QStringLiteral("LblZLStandard"), QString(), column.Label,
@@ -196,12 +210,7 @@ void TSettingsForm::CreateAdminControls() {
     const QString heading = QString::fromLatin1(place.Heading);
     const bool perSize = std::holds_alternative<TSizeLengthsAccess>(input->Access);
     if (heading != lastHeading) {
-      QLabel* title =
-          AddLabel(heading, QString(), column.Heading, RowY(place.Row - 1), kAdminWidth / 2 - 20);
-      QFont bold = title->font();
-      bold.setBold(true);
-      title->setFont(bold);
-      FAdminControls.push_back(title);
+      FAdminControls.push_back(AddHeading(heading, column.Heading, RowY(place.Row - 1)));
       lastHeading = heading;
     }
     for (int size = perSize ? 1 : 0; size <= (perSize ? kSizeCount : 0); ++size) {
@@ -215,7 +224,7 @@ void TSettingsForm::CreateAdminControls() {
               ? SizeName(place.Label, size)
               : QString::fromLatin1(input->LabelKey.data(), input->LabelKey.size());
       field.Label = AddLabel(labelName, QString(), column.Label, y, column.LabelWidth);
-      field.Symbol = AddLabel(SizeName(place.Symbol, size), QString::fromLatin1(place.SymbolText),
+      field.Symbol = AddLabel(SizeName(place.Symbol, size), QString::fromUtf8(place.SymbolText),
                               column.Symbol, y, kSymbolWidth);
       field.Symbol->setTextFormat(Qt::RichText);
       QLabel* unit =
@@ -329,6 +338,23 @@ void TSettingsForm::SetClientSize(int width, int height) {
   BtStandardValue->setGeometry(kGap, y, kButtonWidth + 30, kButtonHeight);
   BtCancel->setGeometry(width - kGap - kButtonWidth, y, kButtonWidth, kButtonHeight);
   BtOK->setGeometry(width - 2 * (kGap + kButtonWidth), y, kButtonWidth, kButtonHeight);
+}
+
+void TSettingsForm::KeepOnScreen() {
+  const QScreen* display = screen();
+  if (display == nullptr) {
+    return;
+  }
+  const QRect available = display->availableGeometry();
+  QRect frame = frameGeometry();
+  if (available.contains(frame)) {
+    return;
+  }
+  frame.moveLeft(std::clamp(frame.left(), available.left(),
+                            std::max(available.left(), available.right() - frame.width() + 1)));
+  frame.moveTop(std::clamp(frame.top(), available.top(),
+                           std::max(available.top(), available.bottom() - frame.height() + 1)));
+  move(frame.topLeft());
 }
 
 QLineEdit* TSettingsForm::Edit(const char* input, int sizeIndex) const {

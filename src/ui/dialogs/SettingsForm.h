@@ -99,6 +99,9 @@ class TSettingsForm : public QDialog {
   void UpdateToleranceCompensation();
   void OnChangeField(const TField& field);
   QLabel* AddLabel(const QString& name, const QString& text, int x, int y, int width);
+  QLabel* AddHeading(const QString& name, int x, int y);
+  // The enlarged window stays on its screen.
+  void KeepOnScreen();
 
   TVEKSettingsStore& FSettings;
   std::unique_ptr<TVek> FDefaultVek;

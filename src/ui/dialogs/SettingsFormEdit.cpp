@@ -249,6 +249,7 @@ bool TSettingsForm::OnKeyDownForm(const QKeyEvent* event) {
       MessageService().AskSecret(Text("InputBoxPassword"), Text("LblPassword"));
   if (code && *code == kAccessCode) {
     SetClientSize(kAdminWidth, kAdminHeight);
+    KeepOnScreen();
     ShowAdminSettings(true);
     TVEKSettings settings = FSettings.GetSetttings();
     settings.IsPassword = true;
