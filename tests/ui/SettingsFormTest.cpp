@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include <QApplication>
 #include <QLabel>
@@ -89,6 +90,11 @@ struct TSettingsCase {
   std::function<void(TSettingsFormCaseTest&)> Steps;
   std::function<void(TSettingsFormCaseTest&)> Expect;
 };
+
+// Test names and failures show a case by its name.
+void PrintTo(const TSettingsCase& settingsCase, std::ostream* out) {
+  *out << settingsCase.Name;
+}
 
 class TSettingsFormCaseTest : public TSettingsFormTest,
                               public ::testing::WithParamInterface<TSettingsCase> {
