@@ -10,6 +10,7 @@
 #include "ui/dialogs/InformationForm.h"
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/dialogs/ResultSelectionForm.h"
+#include "ui/dialogs/SettingsForm.h"
 #include "ui/dialogs/SplashScreen.h"
 #include "ui/dialogs/UpdaterForm.h"
 #include "ui/mainwindow/MainForm.h"
@@ -24,11 +25,12 @@ int main(int argc, char* argv[]) {
   vek::HintCallout();
   vek::FillRegionalSettings(QLocale::system());
 
-  // The settings of the program run; the settings dialog will hold them.
+  // The settings of the program run; the settings dialog shows and edits them.
   vek::TVEKSettingsStore settings;
   // The main window first: its creation runs while no other window exists.
   vek::TMainForm mainForm(settings);
   vek::TSplashScreenForm splashScreen;
+  vek::TSettingsForm settingsForm(settings, &mainForm);
   vek::TVekProjectSettingsForm projectSettingsForm(&mainForm);
   vek::TInformationForm informationForm(&mainForm);
   vek::TUpdaterForm updaterForm(&mainForm);
@@ -41,11 +43,13 @@ int main(int argc, char* argv[]) {
   QObject::connect(&splashScreen, &vek::TSplashScreenForm::MainWindowMayShow, &mainForm,
                    &vek::TMainForm::show);
   mainForm.SetInformationForm(&informationForm);
+  mainForm.SetSettingsForm(&settingsForm);
   mainForm.SetProjectSettingsForm(&projectSettingsForm);
   mainForm.SetResultSelectionForm(&resultSelectionForm);
   mainForm.SetUpdaterForm(&updaterForm);
   mainForm.SetDetailForms(&detailVekForm, &detailWindForm, &detailImageForm);
   mainForm.AddTranslationTarget([&] {
+    settingsForm.TranslationToFormObjects();
     projectSettingsForm.TranslationToFormObjects();
     informationForm.TranslationToFormObjects();
     resultSelectionForm.TranslationToFormObjects();

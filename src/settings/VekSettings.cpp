@@ -78,9 +78,7 @@ void CopyMaterialValuesToSettings(TVEKSettingsStore& store, const TVek& vek, boo
     settings.IsInit = current.IsInit;
     settings.IsExpander = current.IsExpander;
   }
-  ForEachSettingsValue(settings, [&](const TVekInput& input, auto& value) {
-    value = std::get<TAccessOf<std::decay_t<decltype(value)>>>(input.Access).Get(vek);
-  });
+  ReadSettingsFromVek(vek, settings);
   if (IsDefault) {
     store.SetDefaultSettings(settings);
   }
@@ -88,6 +86,20 @@ void CopyMaterialValuesToSettings(TVEKSettingsStore& store, const TVek& vek, boo
     settings.IsPassword = true;
   }
   store.SetSettings(settings);
+}
+
+void ReadSettingsFromVek(const TVek& vek, TVEKSettings& settings) {
+  ForEachSettingsValue(settings, [&](const TVekInput& input, auto& value) {
+    value = std::get<TAccessOf<std::decay_t<decltype(value)>>>(input.Access).Get(vek);
+  });
+}
+
+bool HasSameValues(const TVEKSettings& a, const TVEKSettings& b) {
+  TVEKSettings flagsOfA = b;
+  flagsOfA.IsPassword = a.IsPassword;
+  flagsOfA.IsInit = a.IsInit;
+  flagsOfA.IsExpander = a.IsExpander;
+  return flagsOfA == a;
 }
 
 void ApplyProjectToSettings(TVEKSettingsStore& store, const TVek& selectedVek) {

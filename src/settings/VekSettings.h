@@ -51,6 +51,12 @@ void CopyMaterialValuesToSettings(TVEKSettingsStore& store, const TVek& vek, boo
 // current values from the selected component's design case.
 void ApplyProjectToSettings(TVEKSettingsStore& store, const TVek& selectedVek);
 
+// Takes the material and tolerance values of a design case into settings; the flags stay.
+void ReadSettingsFromVek(const TVek& vek, TVEKSettings& settings);
+
+// Whether two records hold the same material and tolerance values; the flags do not count.
+bool HasSameValues(const TVEKSettings& a, const TVEKSettings& b);
+
 // Writes the material and tolerance settings into a design case, in the order of the
 // record; the main window does this before it writes any input of the case.
 void WriteSettingsToVek(const TVEKSettings& settings, TVek& vek);

@@ -1,6 +1,8 @@
 #include "ui/dialogs/MessageService.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "language/Language.h"
@@ -39,6 +41,18 @@ TMessageBoxAction TDialogMessageService::Confirm(const QString& text) {
   return box.ShowModal(DisplayText(text));
 }
 
+std::optional<QString> TDialogMessageService::AskSecret(const QString& caption,
+                                                        const QString& prompt) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(QApplication::activeWindow(), caption, DisplayText(prompt),
+                            QLineEdit::Password, QString(), &ok);
+  if (!ok) {
+    return std::nullopt;
+  }
+  return text;
+}
+
 void TScriptedMessageService::ShowError(const QString& text) {
   FMessages.push_back({TKind::ERROR, text});
 }
@@ -58,6 +72,20 @@ TMessageBoxAction TScriptedMessageService::Confirm(const QString& text) {
   return answer;
 }
 
+std::optional<QString> TScriptedMessageService::AskSecret(const QString& caption,
+                                                          const QString& prompt) {
+  FMessages.push_back({TKind::INPUT, caption + QLatin1Char('\n') + prompt});
+  if (FTexts.empty()) {
+    return std::nullopt;
+  }
+  const auto [answered, text] = FTexts.front();
+  FTexts.pop_front();
+  if (!answered) {
+    return std::nullopt;
+  }
+  return text;
+}
+
 std::vector<QString> TScriptedMessageService::Texts(TKind kind) const {
   std::vector<QString> texts;
   for (const TMessage& message : FMessages) {
@@ -71,6 +99,7 @@ std::vector<QString> TScriptedMessageService::Texts(TKind kind) const {
 void TScriptedMessageService::Clear() {
   FMessages.clear();
   FAnswers.clear();
+  FTexts.clear();
   FUnscripted = 0;
 }
 

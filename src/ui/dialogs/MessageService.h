@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -24,6 +26,9 @@ class IMessageService {
   virtual void ShowInformation(const QString& text) = 0;
   // The program's Yes/No/Cancel confirmation; closing it otherwise answers mbaCancel.
   virtual TMessageBoxAction Confirm(const QString& text) = 0;
+  // The platform's input box for a secret, its typing masked and its default empty; the
+  // entered text, or nothing when it was cancelled.
+  virtual std::optional<QString> AskSecret(const QString& caption, const QString& prompt) = 0;
 };
 
 // A text of the language tables as a widget shows it: the line separator of
@@ -36,12 +41,13 @@ class TDialogMessageService : public IMessageService {
   void ShowError(const QString& text) override;
   void ShowInformation(const QString& text) override;
   TMessageBoxAction Confirm(const QString& text) override;
+  std::optional<QString> AskSecret(const QString& caption, const QString& prompt) override;
 };
 
 // Records every message and answers confirmations from a script.
 class TScriptedMessageService : public IMessageService {
  public:
-  enum class TKind { ERROR, INFORMATION, CONFIRMATION };
+  enum class TKind { ERROR, INFORMATION, CONFIRMATION, INPUT };
   struct TMessage {
     TKind Kind;
     QString Text;
@@ -53,8 +59,13 @@ class TScriptedMessageService : public IMessageService {
   // The next scripted answer; mbaCancel once the script is used up, as when
   // the box is closed without a choice.
   TMessageBoxAction Confirm(const QString& text) override;
+  // Records the prompt; the next scripted text, or nothing (cancelled) once they are used.
+  std::optional<QString> AskSecret(const QString& caption, const QString& prompt) override;
 
   void PushAnswer(TMessageBoxAction answer) { FAnswers.push_back(answer); }
+  void PushText(const std::optional<QString>& text) {
+    FTexts.emplace_back(text.has_value(), text.value_or(QString()));
+  }
   const std::vector<TMessage>& Messages() const { return FMessages; }
   // The texts of one kind, in order.
   std::vector<QString> Texts(TKind kind) const;
@@ -65,6 +76,8 @@ class TScriptedMessageService : public IMessageService {
  private:
   std::vector<TMessage> FMessages;
   std::deque<TMessageBoxAction> FAnswers;
+  // Whether the box is answered (false: cancelled), and with which text.
+  std::deque<std::pair<bool, QString>> FTexts;
   int FUnscripted = 0;
 };
 

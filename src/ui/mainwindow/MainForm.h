@@ -35,6 +35,7 @@ class TExpander;
 class TSelectAllOnClick;
 class TForm2;
 class TVekProjectSettingsForm;
+class TSettingsForm;
 class TAnchorPanel;
 class TLoadPanel;
 class TResultPanel;
@@ -105,6 +106,16 @@ class TMainForm : public QMainWindow, private TInputHost {
   int OnShowCount() const { return FOnShowCount; }
   bool IsLanguageChange() const { return FIsLanguageChange; }
   int MaxTabOrder() const { return FMaxTabOrder; }
+
+  // --- Settings and admin mode (MainFormSettings.cpp) ---
+  // The settings dialog of the program; without one the window makes its own when needed.
+  void SetSettingsForm(TSettingsForm* form);
+  TSettingsForm* SettingsForm();
+  // Opens the settings dialog beside the window.
+  void OnClickMenuOptions();
+  // OK in the settings dialog changed a material or tolerance value: the selected design
+  // case takes the settings, and loses its result where a value of its own changed.
+  void OnSettingsValuesChanged();
 
   // --- Project (the window shows the session's project and drives its commands) ---
   TVekSession& Session() { return FSession; }
@@ -275,6 +286,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   bool FIsBehindSplash = false;
   TSelectAllOnClick* FSelectAll = nullptr;
   TVekProjectSettingsForm* FProjectSettingsForm = nullptr;
+  TSettingsForm* FSettingsForm = nullptr;
   TForm2* FResultSelectionForm = nullptr;
   TFileDialog FOpenFileDialog;
   TFileDialog FSaveFileDialog;

@@ -200,6 +200,7 @@ void TMainForm::CreateMenu() {
           [this] { OnClickMenuChangeLanguage(MItemHeadLanguageGerman); });
   connect(MItemHeadLanguageEnglish, &QAction::triggered, this,
           [this] { OnClickMenuChangeLanguage(MItemHeadLanguageEnglish); });
+  connect(MItemHeadOptions, &QAction::triggered, this, [this] { OnClickMenuOptions(); });
   connect(MItemHeadInfos, &QAction::triggered, this, [this] {
     if (FInformationForm != nullptr) {
       FInformationForm->show();

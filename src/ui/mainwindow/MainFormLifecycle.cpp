@@ -98,10 +98,6 @@ void TMainForm::OnActivateForm() {
   UpdateNonStandardSizeItem();
 }
 
-void TMainForm::UpdateNonStandardSizeItem() {
-  FAnchorPanel->OfferNonStandardSize(IsAdminMode(), Text("LBoxItemNonStandard"));
-}
-
 void TMainForm::SetAllExpanders(bool value) {
   for (TExpander* expander :
        {ExpanderPSMProject, ExpanderPSMAnchor, ExpanderPSMWall, ExpanderPSMFixtures,

@@ -27,6 +27,8 @@ class TAnchorPanel : public QWidget {
   static constexpr int kSpecialSizeEditCount = 34;
   // The size entry of the non-standard anchor, offered in admin mode only.
   static constexpr int kNonStandardSizeEntry = 9;
+  // The longest special length outside the admin mode, mm.
+  static constexpr int kLongestStandardLength = 950;
 
   explicit TAnchorPanel(TInputHost& host, QWidget* parent = nullptr);
 
@@ -34,8 +36,14 @@ class TAnchorPanel : public QWidget {
   // falls back to automatic.
   void OfferNonStandardSize(bool offered, const QString& text);
   void TranslateNonStandardSize(const QString& text);
-  // The non-standard size shows only in admin mode.
+  // The non-standard size and the special lengths above the standard ones show only in
+  // admin mode.
   void ShowInputs(const TVek& vek, bool adminMode);
+  // The size box's entry for the case; model 9 shows as automatic outside admin mode.
+  void ShowSize(const TVek& vek, bool adminMode);
+  // The special-length box reaches up to the longest length of the mode, or to the length
+  // it shows when that is longer: a mode change never cuts a value the user did not touch.
+  void SetLongestSpecialLength(bool adminMode);
   void ShowSpecialAnchor(const TVek& vek);
   void WriteInputs(TVek& vek, const TEditedCheck& edited) const;
   // The case as the controls show it: every value written, an empty field unset.
@@ -56,6 +64,7 @@ class TAnchorPanel : public QWidget {
   void ResizeGroup();
 
  private:
+  static int LongestSpecialLength(bool adminMode);
   void CreateSizeSections();
   void CreateLengthSections();
   void CreateKindSection();

@@ -1,5 +1,6 @@
 // The anchor group's change handlers, and showing and writing back its values.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QComboBox>
@@ -39,7 +40,17 @@ void TAnchorPanel::TranslateNonStandardSize(const QString& text) {
   }
 }
 
-void TAnchorPanel::ShowInputs(const TVek& vek, bool adminMode) {
+int TAnchorPanel::LongestSpecialLength(bool adminMode) {
+  return adminMode ? static_cast<int>(FindVekInput("ModelSpecialLength")->Max)
+                   : kLongestStandardLength;
+}
+
+void TAnchorPanel::SetLongestSpecialLength(bool adminMode) {
+  FAnchorLengthNumBx->setMaximum(
+      std::max(LongestSpecialLength(adminMode), FAnchorLengthNumBx->value()));
+}
+
+void TAnchorPanel::ShowSize(const TVek& vek, bool adminMode) {
   int size = 0;
   if (!vek.GetModelAutomatic()) {
     size = vek.GetModel();
@@ -49,8 +60,19 @@ void TAnchorPanel::ShowInputs(const TVek& vek, bool adminMode) {
     }
   }
   FCBoxAnchorSize->setCurrentIndex(size);
+}
+
+void TAnchorPanel::ShowInputs(const TVek& vek, bool adminMode) {
+  ShowSize(vek, adminMode);
 
   FAnchorLengthNumBx->clear();
+  // A stored length longer than the mode offers still shows as it is.
+  int longest = LongestSpecialLength(adminMode);
+  const double stored = vek.GetModelSpecialLength();
+  if (std::isfinite(stored) && stored > longest && stored <= LongestSpecialLength(true)) {
+    longest = static_cast<int>(std::ceil(stored));
+  }
+  FAnchorLengthNumBx->setMaximum(longest);
   if (FCBoxAnchorSize->currentIndex() == kNonStandardSizeEntry) {
     FCBoxAnchorLength->setCurrentIndex(0);
   } else if (vek.GetModelLengthMethod() == TVEKModelLength::AUTOMATIC_MODEL_LENGTH) {

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "MainFormCommandsFixture.h"
+#include "RegionalSeparatorScope.h"
+#include "ui/controls/VekCheckBox.h"
+#include "ui/dialogs/SettingsForm.h"
+
+namespace vek {
+namespace {
+
+// The main window with its settings dialog, opened from the menu.
+class TMainFormSettingsTest : public TMainFormCommandsTest {
+ protected:
+  TSettingsForm* Dialog() { return FForm->SettingsForm(); }
+  void OpenDialog() {
+    FForm->MItemHeadOptions->trigger();
+    ASSERT_TRUE(Dialog()->isVisible());
+    QApplication::setActiveWindow(Dialog());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog()));
+  }
+  void EnterAdminMode() {
+    FMessages.PushText(QStringLiteral("trems\u00F6de"));
+    QTest::keyClick(Dialog()->ChBoxExpander, Qt::Key_J, Qt::ControlModifier);
+    ASSERT_TRUE(FSettings.GetSetttings().IsPassword);
+  }
+  void TypeSetting(const char* input, const QString& text) {
+    QLineEdit* edit = Dialog()->Edit(input);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+  }
+  void Calculate() { FForm->MItemHeadCalculate->trigger(); }
+  double Workload() const { return FForm->SelectedVek().GetSelectedVEKResult().MaxWorkload; }
+
+  TRegionalSeparatorScope FSeparator{"."};
+};
+
+TEST_F(TMainFormSettingsTest, AChangedYieldStrengthChangesTheNextResultAndSurvivesSaveAndOpen) {
+  Calculate();
+  ASSERT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED);
+  const std::string variant = FForm->SelectedVek().GetAssignedVek();
+  const double before = Workload();
+
+  OpenDialog();
+  EnterAdminMode();
+  TypeSetting("F_ysk", "300");
+  Dialog()->BtOK->click();
+  EXPECT_EQ(FForm->SelectedVek().GetF_ysk(), 300);
+  EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::DEFAULT) << "the old result is gone";
+
+  Calculate();
+  ASSERT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED);
+  const double after = Workload();
+  // The same variant works harder with the weaker strip.
+  const TVEKResult* same = FForm->SelectedVek().GetVEKModelResultDB()->Find(variant);
+  ASSERT_NE(same, nullptr);
+  EXPECT_GT(same->MaxWorkload, before);
+
+  FAnswerSave = InDir("weaker");
+  FForm->MItemHeadSaveAs->trigger();
+  FForm->MItemHeadNew->trigger();
+  EXPECT_EQ(FSettings.GetSetttings().YSSteel, 530);
+  FAnswerOpen = InDir("weaker.vek");
+  FForm->MItemHeadOpen->trigger();
+  ASSERT_TRUE(Errors().empty()) << Errors().front().toStdString();
+  EXPECT_EQ(FSettings.GetSetttings().YSSteel, 300);
+  EXPECT_EQ(FSettings.GetDefaultSetttings().YSSteel, 530);
+  ASSERT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED);
+  EXPECT_DOUBLE_EQ(Workload(), after);
+}
+
+TEST_F(TMainFormSettingsTest, OKWithoutARealChangeKeepsTheResult) {
+  Calculate();
+  ASSERT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED);
+  OpenDialog();
+  EnterAdminMode();
+  // Typed over with the value it had: no change of a value.
+  TypeSetting("F_ysk", "530");
+  Dialog()->BtOK->click();
+  EXPECT_FALSE(Dialog()->isVisible());
+  EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED);
+  EXPECT_TRUE(FMessages.Texts(TScriptedMessageService::TKind::ERROR).empty());
+}
+
+TEST_F(TMainFormSettingsTest,
+       TheAdminModeShowsTheSpecialAnchorAndLongLengthsWithoutTouchingTheCase) {
+  auto* size = Find<QComboBox>("CBoxAnchorSize");
+  auto* length = Find<QComboBox>("CBoxAnchorLength");
+  auto* specialLength = Find<QSpinBox>("AnchorLengthNumBx");
+  TVek& vek = FForm->SelectedVek();
+  vek.SetModel(9);
+  vek.SetModelAutomatic(false);
+  FForm->ShowVekInputs();
+  EXPECT_EQ(size->currentIndex(), 0) << "outside the admin mode the special anchor hides";
+  EXPECT_EQ(specialLength->maximum(), 950);
+
+  OpenDialog();
+  EnterAdminMode();
+  Dialog()->BtOK->click();
+  EXPECT_EQ(size->count(), 10);
+  EXPECT_EQ(size->currentIndex(), 9);
+  EXPECT_EQ(vek.GetModel(), 9);
+  EXPECT_FALSE(vek.GetModelAutomatic());
+  EXPECT_TRUE(FForm->MItemHeadPrint->isEnabled());
+  EXPECT_EQ(specialLength->maximum(), 3000);
+
+  length->setCurrentIndex(1);
+  Type(specialLength, "2000");
+  EXPECT_EQ(vek.GetModelSpecialLength(), 2000);
+
+  // Leaving the admin mode with the defaults cuts no length the user did not touch.
+  OpenDialog();
+  Dialog()->BtStandardValue->click();
+  Dialog()->BtOK->click();
+  EXPECT_FALSE(FSettings.GetSetttings().IsPassword);
+  EXPECT_EQ(size->count(), 9);
+  EXPECT_FALSE(FForm->MItemHeadPrint->isEnabled());
+  EXPECT_EQ(specialLength->value(), 2000);
+  EXPECT_EQ(vek.GetModelSpecialLength(), 2000);
+
+  // The next case shows in the standard range again.
+  FMessages.PushAnswer(TMessageBoxAction::mbaNo);
+  FForm->MItemHeadNew->trigger();
+  EXPECT_EQ(specialLength->maximum(), 950);
+}
+
+}  // namespace
+}  // namespace vek
