@@ -161,7 +161,11 @@ int Calc(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   outcome.Project = session.GetProject();
   outcome.Texts = &CliTexts(options.Language);
   outcome.Errors = CalculateProject(session, *outcome.Texts, &err);
-  out << (options.Json ? CalcJsonReport(outcome) : CalcTextReport(outcome));
+  if (options.Json) {
+    out << CalcJsonReport(outcome);
+  } else {
+    WriteCalcTextReport(out, outcome);
+  }
   return kExitSuccess;
 }
 

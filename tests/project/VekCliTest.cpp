@@ -144,7 +144,7 @@ TEST_F(VekCliTest, TheJsonReportHoldsEveryVariantFieldByField) {
   ASSERT_EQ(c["variants"].size(), ordinal.size());
   for (size_t i = 0; i < ordinal.size(); ++i) {
     const json& v = c["variants"][i];
-    const TVEKResult& r = table.Get(ordinal[i]);
+    const TVEKResult r = vek.GetVariantResult(ordinal[i]);
     EXPECT_EQ(v.size(), 76u) << "every field but the proof table, and the proofs";
     EXPECT_EQ(v["Description"], r.Description);
     EXPECT_EQ(v["Model"], r.Model);
