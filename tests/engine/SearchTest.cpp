@@ -217,7 +217,8 @@ TEST(Search, ExtremeInputsDoNotCrashAndUndefinedUtilisationsFail) {
   ASSERT_NO_THROW(vek.CalculateDB());
   EXPECT_EQ(vek.GetResultSize(), 96);
   for (const std::string& key : vek.GetVEKModelResultDB()->Keys()) {
-    for (const auto& [proofKey, proof] : *vek.GetVariantResult(key).ProofDB) {
+    const TVEKResult r = vek.GetVariantResult(key);
+    for (const auto& [proofKey, proof] : *r.ProofDB) {
       if (!std::isfinite(proof.Value1)) {
         EXPECT_FALSE(proof.IsProof) << key << " " << proofKey;
       }
