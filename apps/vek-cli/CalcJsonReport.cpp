@@ -213,8 +213,10 @@ std::string CalcJsonReport(const TCalcOutcome& outcome) {
     json.Key("variants");
     json.Begin('[');
     if (const TVEKResultTable* table = vek.GetVEKModelResultDB()) {
+      // The table keeps a summary per variant; the full record with its proofs is
+      // calculated again.
       for (const std::string& key : table->OrdinalKeys()) {
-        Variant(json, table->Get(key));
+        Variant(json, vek.GetVariantResult(key));
       }
     }
     json.End(']');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,7 @@ std::string CalcJsonReport(const TCalcOutcome& outcome);
 
 // The readable report: per component the assigned variant and a table of all variants.
 std::string CalcTextReport(const TCalcOutcome& outcome);
+// The same written into the stream a component at a time.
+void WriteCalcTextReport(std::ostream& out, const TCalcOutcome& outcome);
 
 }  // namespace vek

@@ -2,6 +2,9 @@
 // with the columns of the result selection.
 #include <algorithm>
 #include <array>
+#include <ostream>
+#include <sstream>
+#include <string_view>
 
 #include "CalcReport.h"
 #include "core/NumberFormat.h"
@@ -26,17 +29,17 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::string Status(const TVEKResult& result) {
-  return Language().PrintL(result.IsAllProof ? "RPass" : "RFail");
+std::string Status(bool isAllProof) {
+  return Language().PrintL(isAllProof ? "RPass" : "RFail");
 }
 
 // The title of the decisive proof; the key itself where there is no title.
-std::string ProofTitle(const std::string& key) {
+std::string ProofTitle(std::string_view key) {
   if (key.empty()) {
     return "-";
   }
   const std::string title = Language().PrintL(key);
-  return title == kTranslationNotFound ? key : title;
+  return title == kTranslationNotFound ? std::string(key) : title;
 }
 
 std::string Fixed2(double value) {
@@ -85,7 +88,7 @@ void AppendComponent(std::string& out, const TCliTexts& texts, const TVekCompone
     AppendLine(out, texts.Assigned, vek.GetAssignedVek());
     AppendLine(out, texts.MaxUtilisation,
                Fixed2(selected.MaxWorkload) + " % (" + ProofTitle(selected.DecisiveProof) + ")");
-    AppendLine(out, texts.Result, Status(selected));
+    AppendLine(out, texts.Result, Status(selected.IsAllProof));
     AppendLine(out, texts.GeometryWarnings, warnings.empty() ? texts.None : warnings);
   } else {
     AppendLine(out, texts.Assigned, texts.NotAssigned);
@@ -96,8 +99,8 @@ void AppendComponent(std::string& out, const TCliTexts& texts, const TVekCompone
     std::copy(texts.Header.begin(), texts.Header.end(), header.begin());
     std::vector<TRow> rows{header};
     for (const std::string& key : table->OrdinalKeys()) {
-      const TVEKResult& r = table->Get(key);
-      rows.push_back({key, Status(r), Fixed2(r.MaxWorkload), ProofTitle(r.DecisiveProof),
+      const TVEKVariant& r = table->Get(key);
+      rows.push_back({key, Status(r.IsAllProof), Fixed2(r.MaxWorkload), ProofTitle(r.DecisiveProof),
                       Trimmed(GeoWarningText(r.GeoWarning)), Fixed2(r.A_zd_max), Fixed2(r.B_zd_max),
                       Fixed2(r.B_xd_max)});
     }
@@ -108,23 +111,32 @@ void AppendComponent(std::string& out, const TCliTexts& texts, const TVekCompone
 
 }  // namespace
 
-std::string CalcTextReport(const TCalcOutcome& outcome) {
+void WriteCalcTextReport(std::ostream& out, const TCalcOutcome& outcome) {
   const TVekProject& project = *outcome.Project;
   const TCliTexts& texts = *outcome.Texts;
-  std::string out;
+  std::string head;
   if (!project.GetProject().empty()) {
-    out += std::string(texts.Project) + ": " + EscapeControls(project.GetProject()) + "\n";
+    head += std::string(texts.Project) + ": " + EscapeControls(project.GetProject()) + "\n";
   }
   if (!project.GetCompany().empty()) {
-    out += std::string(texts.Company) + ": " + EscapeControls(project.GetCompany()) + "\n";
+    head += std::string(texts.Company) + ": " + EscapeControls(project.GetCompany()) + "\n";
   }
+  out << head;
+  // One component at a time: the report of a large project is larger than the project.
   const auto& components = project.GetVekComponentList();
+  std::string block;
   for (std::size_t i = 0; i < components.size(); ++i) {
-    out += "\n";
-    AppendComponent(out, texts, *components[i],
+    block = "\n";
+    AppendComponent(block, texts, *components[i],
                     i < outcome.Errors.size() ? outcome.Errors[i] : std::nullopt);
+    out << block;
   }
-  return out;
+}
+
+std::string CalcTextReport(const TCalcOutcome& outcome) {
+  std::ostringstream out;
+  WriteCalcTextReport(out, outcome);
+  return out.str();
 }
 
 }  // namespace vek

@@ -46,6 +46,17 @@ std::vector<std::string> InputsOutOfRangeTexts(const TVek& vek, const TCliTexts&
   return lines;
 }
 
+TProgress ProgressLine(std::ostream* progress, const TCliTexts& texts) {
+  if (progress == nullptr) {
+    return {};
+  }
+  return [progress, &texts](std::size_t done, std::size_t all) {
+    *progress << "vek-cli: " << done << "/" << all << " " << texts.Progress << "\n";
+    progress->flush();
+    return true;
+  };
+}
+
 std::vector<std::optional<std::string>> CalculateProject(TVekSession& session,
                                                          const TCliTexts& texts,
                                                          std::ostream* progress,
@@ -79,15 +90,8 @@ std::vector<std::optional<std::string>> CalculateProject(TVekSession& session,
       calculated.push_back(index);
     }
   }
-  TProgress report;
-  if (progress != nullptr) {
-    report = [progress, &texts](std::size_t done, std::size_t all) {
-      *progress << "vek-cli: " << done << "/" << all << " " << texts.Progress << "\n";
-      progress->flush();
-    };
-  }
   const std::vector<TSessionResult> results =
-      session.CalculateComponents(calculated, report, interval);
+      session.CalculateComponents(calculated, ProgressLine(progress, texts), interval);
   for (std::size_t k = 0; k < calculated.size(); ++k) {
     std::optional<std::string>& error = errors[static_cast<std::size_t>(calculated[k])];
     switch (results[k].Error) {

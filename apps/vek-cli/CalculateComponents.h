@@ -20,6 +20,10 @@ std::vector<std::string> MissingCalculationInputs(TVek& vek, const TCliTexts& te
 // input, its value and the allowed range.
 std::vector<std::string> InputsOutOfRangeTexts(const TVek& vek, const TCliTexts& texts);
 
+// Writes "vek-cli: 120/10000 <texts.Progress>" lines to progress, as RunInParallel reports
+// them; no report without a stream.
+TProgress ProgressLine(std::ostream* progress, const TCliTexts& texts);
+
 // Calculates, through the session, every component of its project still in DEFAULT whose
 // inputs are complete and within their ranges, several at a time, and assigns the default
 // variant. Answers per component what kept it from a result, or nothing. While it runs

@@ -149,10 +149,12 @@ void SetAdminMode(TVEKSettingsStore& settings, bool admin) {
   settings.SetSettings(current);
 }
 
-// Opens the file in the session as the window does, in admin mode or outside it; reports
-// a refused file on err and answers false then. Running out of memory propagates.
-bool OpenProject(TVekSession& session, const std::string& fileName, std::ostream& err) {
-  const TSessionResult result = session.Open(fileName);
+// Opens the file in the session as the window does, in admin mode or outside it, with the
+// progress lines of a long recalculation on err; reports a refused file on err and answers
+// false then. Running out of memory propagates.
+bool OpenProject(TVekSession& session, const std::string& fileName, std::ostream& err,
+                 const TCliTexts& texts) {
+  const TSessionResult result = session.Open(fileName, ProgressLine(&err, texts));
   if (result.Error == TSessionError::LoadFailed) {
     err << Language().PrintL(result.MessageKey) << "\n"
         << fileName << ": " << result.Reason << "\n";
@@ -176,14 +178,18 @@ int Calc(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   TVekSession session(settings);
   if (!options.File) {
     session.ApplyProject(DefaultProject());
-  } else if (!OpenProject(session, *options.File, err)) {
+  } else if (!OpenProject(session, *options.File, err, CliTexts(options.Language))) {
     return kExitFileError;
   }
   TCalcOutcome outcome;
   outcome.Project = session.GetProject();
   outcome.Texts = &CliTexts(options.Language);
   outcome.Errors = CalculateProject(session, *outcome.Texts, &err);
-  out << (options.Json ? CalcJsonReport(outcome) : CalcTextReport(outcome));
+  if (options.Json) {
+    out << CalcJsonReport(outcome);
+  } else {
+    WriteCalcTextReport(out, outcome);
+  }
   return kExitSuccess;
 }
 
@@ -206,7 +212,7 @@ int Rewrite(const std::vector<std::string>& args, std::ostream& err) {
   TVEKSettingsStore settings;
   SetAdminMode(settings, admin);
   TVekSession session(settings);
-  if (!OpenProject(session, files[0], err)) {
+  if (!OpenProject(session, files[0], err, CliTexts("de"))) {
     return kExitFileError;
   }
   // Under exactly the given name: the window's ".vek" rule is for its save dialog.

@@ -20,16 +20,19 @@ std::vector<std::exception_ptr> RunInParallel(std::size_t count,
                                               std::chrono::milliseconds interval) {
   std::vector<std::exception_ptr> failures(count);
   std::atomic<std::size_t> next{0};
+  std::atomic<bool> cancelled{false};
   std::size_t done = 0;  // guarded by mutex
   std::mutex mutex;
   std::condition_variable finished;
 
   auto work = [&] {
     for (std::size_t i = next++; i < count; i = next++) {
-      try {
-        task(i);
-      } catch (...) {
-        failures[i] = std::current_exception();
+      if (!cancelled) {
+        try {
+          task(i);
+        } catch (...) {
+          failures[i] = std::current_exception();
+        }
       }
       const std::lock_guard lock(mutex);
       if (++done == count) {
@@ -60,12 +63,13 @@ std::vector<std::exception_ptr> RunInParallel(std::size_t count,
   {
     std::unique_lock lock(mutex);
     while (!finished.wait_for(lock, interval, [&] { return done == count; })) {
-      if (progress && !reportFailure) {
+      if (progress && !reportFailure && !cancelled) {
         const std::size_t doneSoFar = done;
         lock.unlock();
         try {
-          progress(doneSoFar, count);
+          const bool goOn = progress(doneSoFar, count);
           reported = true;
+          cancelled = !goOn;
         } catch (...) {
           reportFailure = std::current_exception();
         }
@@ -79,8 +83,11 @@ std::vector<std::exception_ptr> RunInParallel(std::size_t count,
   if (reportFailure) {
     std::rethrow_exception(reportFailure);
   }
-  if (reported) {
-    progress(count, count);
+  if (reported && !cancelled && !progress(count, count)) {
+    cancelled = true;
+  }
+  if (cancelled) {
+    throw ECancelled();
   }
   return failures;
 }

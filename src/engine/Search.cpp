@@ -2,9 +2,11 @@
 // three offsets of the slotted hole and merged; the first variant that passes, in the
 // order smallest size first and within it shortest length, is noted.
 #include <algorithm>
+#include <memory>
 
 #include "engine/ResultAssembly.h"
 #include "engine/Vek.h"
+#include "engine/VekInputTable.h"
 
 namespace vek {
 
@@ -22,24 +24,53 @@ double StandardLength(int j) {
   return kShortestStandardLength + kStandardLengthStep * j;
 }
 
+// A design case with every input of another one, the values that follow the settings of
+// the program run included; without results, tables or state.
+std::unique_ptr<TVek> InputCopy(const TVek& vek) {
+  auto copy = std::make_unique<TVek>(vek);
+  for (const TVekInput& input : VekInputs()) {
+    if (!input.Copied) {
+      CopyVekInput(input, vek, *copy);
+    }
+  }
+  return copy;
+}
+
 }  // namespace
 
-void TVek::CalculateVariant(bool replace, TSearchNote& note) {
+TVEKResult TVek::CalculateOffsets() {
   SetDelta_B(0);
   const TVEKResult r1 = Calculate();
   SetDelta_B(kOffset);
   const TVEKResult r2 = Calculate();
   SetDelta_B(-kOffset);
   const TVEKResult r3 = Calculate();
-  const TVEKResult merged = Compare_Pos_B(r1, r2, r3);
+  return Compare_Pos_B(r1, r2, r3);
+}
+
+void TVek::CalculateVariant(bool replace, TSearchNote& note) {
+  const TVEKVariantStep step{FModel, FL, FModelLengthMethod};
+  const TVEKResult merged = CalculateOffsets();
+  // Only the compact record stays; the proof table goes with the merged result.
+  TVEKVariant variant = CompactVariant(merged, step);
   if (replace) {
-    FVekModelResultDB.Set(merged.Description, merged);
+    FVekModelResultDB.Set(merged.Description, std::move(variant));
   } else {
-    FVekModelResultDB.Add(merged.Description, merged);
+    FVekModelResultDB.Add(merged.Description, std::move(variant));
   }
   if (!note.Found && IsPassingVariant(merged)) {
     note = {true, merged.Model, merged.Length};
   }
+}
+
+TVEKResult TVek::GetVariantResult(std::string_view key) const {
+  const TVEKVariant& variant = FVekModelResultDB.Get(key);
+  // A table made without a search (only tests do) belongs to the current inputs.
+  const std::unique_ptr<TVek> scratch = InputCopy(FSearchInputs ? *FSearchInputs : *this);
+  scratch->SetModel(variant.Step.Model);
+  scratch->SetL(variant.Step.Length);
+  scratch->SetModelLengthMethod(variant.Step.LengthMethod);
+  return scratch->CalculateOffsets();
 }
 
 double TVek::SpecialLengthOfSize() {
@@ -51,6 +82,7 @@ double TVek::SpecialLengthOfSize() {
 void TVek::CalculateDB() {
   const TVEKModelLength lengthMethod = FModelLengthMethod;
   FVekModelResultDB.Clear();
+  FSearchInputs = InputCopy(*this);
   TSearchNote note;
   const bool automaticLength = lengthMethod == TVEKModelLength::AUTOMATIC_MODEL_LENGTH;
 

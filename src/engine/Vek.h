@@ -204,6 +204,7 @@ class TVek {
   bool IsCalculateDB() const { return FIsCalculateDB; }
   // The result table in CALCULATED and ASSIGNED; none (nullptr) in DEFAULT.
   const TVEKResultTable* GetVEKModelResultDB() const;
+  // The full result of the assigned variant, with its proof table.
   TVEKResult GetSelectedVEKResult() const { return FSelectedVEKResult; }
   void SetSelectedVEKResult(const TVEKResult& result);
   std::string GetAssignedVek() const { return FAssigned; }
@@ -229,6 +230,10 @@ class TVek {
   // The automatic search over sizes and lengths; ends with the signal CALC. An error
   // inside ends it at once, keeping the entries stored so far and the state.
   void CalculateDB();
+  // The full result, with its proof table, of a variant in the result table: its step of
+  // the last search calculated again with the inputs the search ran with, the same to the
+  // last digit. Throws EKeyNotFound for a key the table does not hold.
+  TVEKResult GetVariantResult(std::string_view key) const;
 
   // --- Read access to the calculation tables (contents of the last calculation) ---
   const TKeyTable<double>& GetValueDB() const { return FValueDB; }
@@ -281,8 +286,10 @@ class TVek {
     int Size = 0;
     double Length = 0;
   };
-  // One variant at the three offsets, merged and stored (replacing an entry of the
-  // same key, or adding it).
+  // The current variant at the three offsets, merged.
+  TVEKResult CalculateOffsets();
+  // The current variant at the three offsets, merged and stored (replacing an entry of
+  // the same key, or adding it).
   void CalculateVariant(bool replace, TSearchNote& note);
   // The user's special length, capped by the current size's largest admitted length.
   double SpecialLengthOfSize();
@@ -407,6 +414,9 @@ class TVek {
   TVEKProofTableRef FProofDB;  // made anew by each calculation, shared with its results
   TKeyTable<double> FProofValueDB;
   TVEKResultTable FVekModelResultDB;
+  // Every input as the last search found it, for calculating a variant again; none before
+  // a search and after the results are dropped.
+  std::unique_ptr<TVek> FSearchInputs;
 };
 
 }  // namespace vek

@@ -1,6 +1,8 @@
 // Variant keys, the texts of a result and the empty result.
 #include "engine/VekResult.h"
 
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "core/NumberFormat.h"
@@ -122,6 +124,39 @@ std::string GeoWarningText(const TGeoWarnings& warnings) {
     text += Language().PrintL(warnings.Key(i));
   }
   return text;
+}
+
+namespace {
+
+// The keys of decisive proofs, each kept once for the whole program. A node-based set,
+// so that a key never moves once it is in.
+std::string_view SharedProofKey(std::string_view key) {
+  static std::mutex mutex;
+  static std::set<std::string, std::less<>> keys;
+  const std::lock_guard lock(mutex);
+  auto found = keys.find(key);
+  if (found == keys.end()) {
+    found = keys.emplace(key).first;
+  }
+  return *found;
+}
+
+}  // namespace
+
+TVEKVariant CompactVariant(const TVEKResult& result, const TVEKVariantStep& step) {
+  TVEKVariant variant;
+  variant.Model = result.Model;
+  variant.Length = result.Length;
+  variant.MaxWorkload = result.MaxWorkload;
+  variant.DecisiveProof = SharedProofKey(result.DecisiveProof);
+  variant.GeoWarning = result.GeoWarning;
+  variant.IsWarning = result.IsWarning;
+  variant.IsAllProof = result.IsAllProof;
+  variant.A_zd_max = result.A_zd_max;
+  variant.B_zd_max = result.B_zd_max;
+  variant.B_xd_max = result.B_xd_max;
+  variant.Step = step;
+  return variant;
 }
 
 TVEKResult TVek::EmptyVEKResult() {

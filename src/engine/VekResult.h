@@ -140,7 +140,36 @@ struct TVEKResult {
   std::string CompSign;
 };
 
-using TVEKResultTable = TKeyTable<TVEKResult>;
+// Where the search calculated a variant: size, length and length method of its step, so
+// that the variant's full result can be calculated again.
+struct TVEKVariantStep {
+  int Model = -1;
+  double Length = -1.0;
+  TVEKModelLength LengthMethod = TVEKModelLength::AUTOMATIC_MODEL_LENGTH;
+};
+
+// One variant as the result table keeps it: what the result selection, the default choice
+// and the search read, a tenth of the full record. The full record with its proof table is
+// calculated again when it is asked for (TVek::GetVariantResult).
+struct TVEKVariant {
+  int Model = -1;
+  double Length = -1.0;
+  double MaxWorkload = -1.0;  // percent
+  // Key of the decisive proof, shared by all variants and alive as long as the program.
+  std::string_view DecisiveProof;
+  TGeoWarnings GeoWarning;
+  bool IsWarning = false;
+  bool IsAllProof = false;
+  double A_zd_max = 0;
+  double B_zd_max = 0;
+  double B_xd_max = 0;
+  TVEKVariantStep Step;
+};
+
+// The record the result table keeps of a full result calculated at this step.
+TVEKVariant CompactVariant(const TVEKResult& result, const TVEKVariantStep& step);
+
+using TVEKResultTable = TKeyTable<TVEKVariant>;
 
 // Calculation state of a design case; the ordinals are stored elsewhere.
 enum class TVEKState : std::uint8_t { DEFAULT = 0, CALCULATED = 1, ASSIGNED = 2 };

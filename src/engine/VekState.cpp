@@ -55,6 +55,7 @@ void TVek::SetState(TVEKSignal signal) {
   if (signal == TVEKSignal::EDIT && state != TVEKState::DEFAULT) {
     FAssigned = kNotAssigned;
     FVekModelResultDB.Clear();
+    FSearchInputs.reset();
     FSelectedVEKResult = EmptyVEKResult();
   } else if (signal == TVEKSignal::CALC && state == TVEKState::DEFAULT) {
     // The search has just filled the table; it stays.
@@ -64,11 +65,11 @@ void TVek::SetState(TVEKSignal signal) {
   } else if (signal == TVEKSignal::ASSIGN && state == TVEKState::CALCULATED) {
     // Always the default choice; a lookup that fails leaves selection and state as they are.
     FAssigned = GetDefaultAssignedVek();
-    FSelectedVEKResult = FVekModelResultDB[FAssigned];
+    FSelectedVEKResult = GetVariantResult(FAssigned);
     next = TVEKState::ASSIGNED;
   } else if (signal == TVEKSignal::ASSIGN && state == TVEKState::ASSIGNED) {
     // The user's own choice, set just before through SetAssignedVek.
-    FSelectedVEKResult = FVekModelResultDB[FAssigned];
+    FSelectedVEKResult = GetVariantResult(FAssigned);
     next = TVEKState::ASSIGNED;
   } else if (signal == TVEKSignal::RESET_AS && state == TVEKState::ASSIGNED) {
     FAssigned = kNotAssigned;

@@ -24,7 +24,8 @@ void TJSONVekProject::SetJSONData(const TVekProject& project) {
   FProject = project.GetProject();
 }
 
-std::unique_ptr<TVekProject> TJSONVekProject::CreateVekProject() const {
+std::unique_ptr<TVekProject> TJSONVekProject::CreateVekProject(
+    const TProgress& progress, std::chrono::milliseconds interval) const {
   auto project = std::make_unique<TVekProject>();
   project->SetCompany(FCompany);
   project->SetCompanyAddress(FCompanyAddress);
@@ -46,19 +47,22 @@ std::unique_ptr<TVekProject> TJSONVekProject::CreateVekProject() const {
   // a serial run would: components after it need not be built at all.
   std::vector<std::unique_ptr<TVekComponent>> components(kept.size());
   std::atomic<std::size_t> firstFailure{kept.size()};
-  const std::vector<std::exception_ptr> failures = RunInParallel(kept.size(), [&](std::size_t k) {
-    if (k > firstFailure.load()) {
-      return;
-    }
-    try {
-      components[k] = CreateComponent(kept[k]);
-    } catch (...) {
-      for (std::size_t seen = firstFailure.load();
-           k < seen && !firstFailure.compare_exchange_weak(seen, k);) {
-      }
-      throw;
-    }
-  });
+  const std::vector<std::exception_ptr> failures = RunInParallel(
+      kept.size(),
+      [&](std::size_t k) {
+        if (k > firstFailure.load()) {
+          return;
+        }
+        try {
+          components[k] = CreateComponent(kept[k]);
+        } catch (...) {
+          for (std::size_t seen = firstFailure.load();
+               k < seen && !firstFailure.compare_exchange_weak(seen, k);) {
+          }
+          throw;
+        }
+      },
+      progress, interval);
   for (std::size_t k = 0; k < kept.size(); ++k) {
     if (failures[k]) {
       std::rethrow_exception(failures[k]);

@@ -176,14 +176,18 @@ std::string WriteProjectFileBytes(const TVekProject& project) {
   return bytes;
 }
 
-std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes) {
+std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes, const TProgress& progress,
+                                                  std::chrono::milliseconds interval) {
   if (bytes.size() > kMaxProjectFileSize) {
     throw ELoadProjectError("the text is too large for a project file");
   }
   try {
-    return ReadProjectJson(DecodeProjectFileText(bytes), bytes).CreateVekProject();
+    return ReadProjectJson(DecodeProjectFileText(bytes), bytes)
+        .CreateVekProject(progress, interval);
   } catch (const ELoadProjectError&) {
     throw;
+  } catch (const ECancelled&) {
+    throw;  // nothing is wrong with the file
   } catch (const std::bad_alloc&) {
     // Not a damaged file; the caller says so.
     throw;
@@ -193,8 +197,10 @@ std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes) {
   }
 }
 
-std::unique_ptr<TVekProject> LoadProjectFromFile(const std::filesystem::path& fileName) {
-  return ReadProjectFileBytes(ReadBoundedFile(fileName));
+std::unique_ptr<TVekProject> LoadProjectFromFile(const std::filesystem::path& fileName,
+                                                 const TProgress& progress,
+                                                 std::chrono::milliseconds interval) {
+  return ReadProjectFileBytes(ReadBoundedFile(fileName), progress, interval);
 }
 
 void SaveProjectToFile(const TVekProject& project, const std::filesystem::path& fileName) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/ParallelFor.h"
 #include "project/ProjectFileLimits.h"
 #include "project/VekProject.h"
 
@@ -18,11 +20,18 @@ namespace vek {
 std::string WriteProjectFileBytes(const TVekProject& project);
 
 // The project of a project file's bytes, with every assigned component recalculated.
-// Any failure throws ELoadProjectError, but running out of memory std::bad_alloc.
-std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes);
+// Any failure throws ELoadProjectError, but running out of memory std::bad_alloc. The
+// recalculation reports its progress as RunInParallel does; a progress that cancels it
+// throws ECancelled.
+std::unique_ptr<TVekProject> ReadProjectFileBytes(
+    std::string_view bytes, const TProgress& progress = {},
+    std::chrono::milliseconds interval = std::chrono::milliseconds(1000));
 
-// Reads a project file; throws ELoadProjectError, or std::bad_alloc when memory runs out.
-std::unique_ptr<TVekProject> LoadProjectFromFile(const std::filesystem::path& fileName);
+// Reads a project file; throws ELoadProjectError, ECancelled (from progress, as above),
+// or std::bad_alloc when memory runs out.
+std::unique_ptr<TVekProject> LoadProjectFromFile(
+    const std::filesystem::path& fileName, const TProgress& progress = {},
+    std::chrono::milliseconds interval = std::chrono::milliseconds(1000));
 
 // Writes the project file through a hidden temporary file in the same folder that then
 // replaces the old file, so that a failure leaves the old file as it was; a project that

@@ -23,6 +23,7 @@ enum class TSessionError {
   CalculationFailed,  // the engine stopped with an error
   NotAssigned,        // another variant needs an assigned one first
   UnknownVariant,     // the key is no variant of the result table
+  Cancelled,          // the caller's progress cancelled it; nothing changed
 };
 
 // The answer of a command: what went wrong, the key of the user's message in the

@@ -108,12 +108,15 @@ void TVekSession::ApplyProject(std::unique_ptr<TVekProject> project,
   FIsChangeForSave = false;
 }
 
-TSessionResult TVekSession::Open(const std::filesystem::path& fileName) {
+TSessionResult TVekSession::Open(const std::filesystem::path& fileName, const TProgress& progress,
+                                 std::chrono::milliseconds interval) {
   std::unique_ptr<TVekProject> project;
   try {
-    project = LoadProjectFromFile(fileName);
+    project = LoadProjectFromFile(fileName, progress, interval);
   } catch (const std::bad_alloc&) {
     throw;
+  } catch (const ECancelled&) {
+    return Failure(TSessionError::Cancelled);
   } catch (const ELoadProjectError& error) {
     return Failure(TSessionError::LoadFailed, "ErrorLoadProjectData", error.Reason());
   } catch (const std::exception& error) {

@@ -53,7 +53,10 @@ class TVekSession {
   void ApplyProject(std::unique_ptr<TVekProject> project, std::filesystem::path fileName = {});
   // Reads a project file, recalculating its assigned components. A file that cannot be
   // read, or an admin-only one outside the admin mode, leaves the open project as it was.
-  TSessionResult Open(const std::filesystem::path& fileName);
+  // The recalculation reports its progress as RunInParallel does; when progress answers
+  // false, the open ends as Cancelled and the open project stays as it was.
+  TSessionResult Open(const std::filesystem::path& fileName, const TProgress& progress = {},
+                      std::chrono::milliseconds interval = std::chrono::milliseconds(1000));
   // Writes under the file name; NoFileName when there is none.
   TSessionResult Save();
   // Writes under exactly this name, which becomes the file name. A failure keeps the

@@ -53,6 +53,7 @@ TEST(RunInParallel, ReportsProgressOnTheCallingThreadOnlyWhileItRunsLong) {
   const TProgress progress = [&](std::size_t done, std::size_t count) {
     elsewhere = elsewhere || std::this_thread::get_id() != caller;
     reports.emplace_back(done, count);
+    return true;
   };
   RunInParallel(
       4, [](std::size_t) {}, progress, 10s);
@@ -71,15 +72,32 @@ TEST(RunInParallel, ReportsProgressOnTheCallingThreadOnlyWhileItRunsLong) {
 
 TEST(RunInParallel, AFailingReportEndsTheRunOnlyAfterAllTasks) {
   std::atomic<int> finished = 0;
+  EXPECT_THROW(
+      RunInParallel(
+          3,
+          [&](std::size_t) {
+            std::this_thread::sleep_for(20ms);
+            ++finished;
+          },
+          [](std::size_t, std::size_t) -> bool { throw std::runtime_error("report"); }, 2ms),
+      std::runtime_error);
+  EXPECT_EQ(finished.load(), 3);
+}
+
+TEST(RunInParallel, AReportThatCancelsStartsNoFurtherTaskAndEndsInCancelled) {
+  std::atomic<int> started = 0;
+  std::atomic<int> finished = 0;
   EXPECT_THROW(RunInParallel(
-                   3,
+                   50,
                    [&](std::size_t) {
-                     std::this_thread::sleep_for(20ms);
+                     ++started;
+                     std::this_thread::sleep_for(10ms);
                      ++finished;
                    },
-                   [](std::size_t, std::size_t) { throw std::runtime_error("report"); }, 2ms),
-               std::runtime_error);
-  EXPECT_EQ(finished.load(), 3);
+                   [](std::size_t done, std::size_t) { return done == 0; }, 1ms),
+               ECancelled);
+  EXPECT_LT(started.load(), 50);
+  EXPECT_EQ(finished.load(), started.load()) << "the running tasks end before it returns";
 }
 
 }  // namespace

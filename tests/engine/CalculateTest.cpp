@@ -239,8 +239,7 @@ TEST(CalculationSteps, ResultsAreTheSameWhateverLanguageAndSeparatorAreActive) {
   EXPECT_TRUE(german.Contains("VEK \u2013 NJ \u2013 3 \u2013 450 \u2013 20.5"));
   int warned = 0;
   for (const auto& [key, result] : german) {
-    const TVEKResult& other = english[key];
-    EXPECT_EQ(result.Description, other.Description);
+    const TVEKVariant& other = english[key];
     EXPECT_EQ(result.GeoWarning, other.GeoWarning) << key;
     EXPECT_EQ(result.DecisiveProof, other.DecisiveProof) << key;
     warned += result.IsWarning ? 1 : 0;

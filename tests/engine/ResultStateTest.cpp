@@ -33,6 +33,15 @@ TVEKResult MakeResult(int model, bool passes) {
   return result;
 }
 
+// A table entry of a variant of that size, calculated at the length of its key.
+TVEKVariant MakeVariant(int model, bool passes, double length) {
+  TVEKVariant variant;
+  variant.Model = model;
+  variant.IsAllProof = passes;
+  variant.Step = {model, length, TVEKModelLength::AUTOMATIC_MODEL_LENGTH};
+  return variant;
+}
+
 TEST(ResultState, EmptyResultIsMarkedBySizeMinusOne) {
   const TVEKResult empty = TVek::EmptyVEKResult();
   EXPECT_EQ(empty.Model, -1);
@@ -143,8 +152,8 @@ TEST(ResultState, CopiedResultSharesItsProofTable) {
 // size-1 result selected.
 TVek MakeCase(TVEKState state) {
   TVek vek;
-  Access::Results(vek).Add(kKeySize2, MakeResult(2, true));
-  Access::Results(vek).Add(kKeySize1, MakeResult(1, false));
+  Access::Results(vek).Add(kKeySize2, MakeVariant(2, true, 500));
+  Access::Results(vek).Add(kKeySize1, MakeVariant(1, false, 950));
   vek.SetAssignedVek(kKeySize1);
   vek.SetSelectedVEKResult(MakeResult(1, false));
   Access::Force(vek, state);
@@ -221,8 +230,8 @@ TEST(ResultState, MovingADesignCaseKeepsItsResultsButCopyingDoesNot) {
 
 TEST(ResultState, CalculateAssignEditCycle) {
   TVek vek;
-  Access::Results(vek).Add(kKeySize1, MakeResult(1, false));
-  Access::Results(vek).Add(kKeySize2, MakeResult(2, true));
+  Access::Results(vek).Add(kKeySize1, MakeVariant(1, false, 950));
+  Access::Results(vek).Add(kKeySize2, MakeVariant(2, true, 500));
   vek.SetState(TVEKSignal::CALC);
   vek.SetState(TVEKSignal::ASSIGN);
   EXPECT_EQ(vek.GetAssignedVek(), kKeySize2);
@@ -286,7 +295,7 @@ TEST(ResultState, DefaultChoiceIsTheFirstPassingKeyInOrdinalOrder) {
   for (const Case& c : cases) {
     TVek vek;
     for (const Entry& e : c.entries) {
-      Access::Results(vek).Add(e.key, MakeResult(1, e.passes));
+      Access::Results(vek).Add(e.key, MakeVariant(1, e.passes, 400));
     }
     EXPECT_EQ(vek.GetDefaultAssignedVek(), c.expected) << c.name;
   }

@@ -30,9 +30,8 @@ class DefaultDesignCase : public ::testing::Test {
     FVek->SetState(TVEKSignal::ASSIGN);
   }
   static void TearDownTestSuite() { FVek.reset(); }
-  static const TVEKResult& Result(const std::string& key) {
-    return FVek->GetVEKModelResultDB()->Get(key);
-  }
+  // The full result, calculated again on demand.
+  static TVEKResult Result(const std::string& key) { return FVek->GetVariantResult(key); }
   static std::unique_ptr<TVek> FVek;
 };
 std::unique_ptr<TVek> DefaultDesignCase::FVek;
@@ -144,7 +143,7 @@ TEST(Search, FixedSizeTriesEveryLength) {
   ASSERT_EQ(vek.GetResultSize(), 12);
   std::string firstPassing;
   for (const std::string& key : vek.GetVEKModelResultDB()->OrdinalKeys()) {
-    const TVEKResult& r = vek.GetVEKModelResultDB()->Get(key);
+    const TVEKResult r = vek.GetVariantResult(key);
     EXPECT_EQ(r.Model, 3);
     if (firstPassing.empty() && IsPassingVariant(r)) {
       firstPassing = key;
@@ -217,7 +216,8 @@ TEST(Search, ExtremeInputsDoNotCrashAndUndefinedUtilisationsFail) {
   vek.SetV_2k(20);
   ASSERT_NO_THROW(vek.CalculateDB());
   EXPECT_EQ(vek.GetResultSize(), 96);
-  for (const auto& [key, r] : *vek.GetVEKModelResultDB()) {
+  for (const std::string& key : vek.GetVEKModelResultDB()->Keys()) {
+    const TVEKResult r = vek.GetVariantResult(key);
     for (const auto& [proofKey, proof] : *r.ProofDB) {
       if (!std::isfinite(proof.Value1)) {
         EXPECT_FALSE(proof.IsProof) << key << " " << proofKey;
@@ -235,7 +235,7 @@ TEST(Search, NoDistanceBetweenTheBearingsFails) {
   vek.SetModelLengthMethod(TVEKModelLength::INPUT);
   vek.SetModelSpecialLength(400);
   ASSERT_NO_THROW(vek.CalculateDB());
-  const TVEKResult& r = vek.GetVEKModelResultDB()->Get(Key(1, 400, "204.5"));
+  const TVEKResult r = vek.GetVariantResult(Key(1, 400, "204.5"));
   EXPECT_FALSE(r.IsAllProof);
   for (const char* key :
        {"5.1_takeoff", "5.7_local_load_introduction_7", "6.1_local_load_application_3"}) {

@@ -55,8 +55,9 @@ TEST(ProjectOpenInParallel, EveryComponentGetsWhatItsOwnSerialCalculationGives) 
     const TVEKResultTable& table = *vek.GetVEKModelResultDB();
     const TVEKResultTable& expected = *alone->GetVEKModelResultDB();
     ASSERT_EQ(table.Keys(), expected.Keys()) << i;
-    for (const auto& [key, result] : expected) {
-      const TVEKResult& got = table[key];
+    for (const std::string& key : expected.Keys()) {
+      const TVEKResult got = vek.GetVariantResult(key);
+      const TVEKResult result = alone->GetVariantResult(key);
       EXPECT_TRUE(Same(got.MaxWorkload, result.MaxWorkload)) << key;
       EXPECT_EQ(got.DecisiveProof, result.DecisiveProof) << key;
       EXPECT_EQ(got.GeoWarning, result.GeoWarning) << key;

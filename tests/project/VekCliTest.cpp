@@ -144,7 +144,7 @@ TEST_F(VekCliTest, TheJsonReportHoldsEveryVariantFieldByField) {
   ASSERT_EQ(c["variants"].size(), ordinal.size());
   for (size_t i = 0; i < ordinal.size(); ++i) {
     const json& v = c["variants"][i];
-    const TVEKResult& r = table.Get(ordinal[i]);
+    const TVEKResult r = vek.GetVariantResult(ordinal[i]);
     EXPECT_EQ(v.size(), 76u) << "every field but the proof table, and the proofs";
     EXPECT_EQ(v["Description"], r.Description);
     EXPECT_EQ(v["Model"], r.Model);
@@ -348,6 +348,19 @@ TEST_F(VekCliTest, ALongCalculationReportsItsProgressOnItsOwnStream) {
   std::ostringstream none;
   CalculateProject(quick, CliTexts("en"), &none, std::chrono::hours(1));
   EXPECT_EQ(none.str(), "");
+
+  // Opening recalculates the assigned components with the same lines, and they do not
+  // cancel it.
+  session.Select(0);
+  ASSERT_TRUE(session.SaveAs(FFolder / "assigned.vek").IsOk());
+  std::ostringstream opening;
+  TVekSession reader(settings);
+  ASSERT_TRUE(reader
+                  .Open(FFolder / "assigned.vek", ProgressLine(&opening, CliTexts("en")),
+                        std::chrono::milliseconds(1))
+                  .IsOk());
+  EXPECT_EQ(reader.GetProject()->GetVekComponentList().size(), 6u);
+  EXPECT_TRUE(opening.str().ends_with("vek-cli: 6/6 components calculated\n")) << opening.str();
 }
 
 }  // namespace

@@ -123,8 +123,7 @@ TEST_F(TSessionCalculateTest, CalculateAssignsTheDefaultVariantOnceAndAssignTake
   const TSessionResult unknown = FSession.Assign("VEK - NJ - 99 - 1 - 0");
   EXPECT_EQ(unknown.Error, TSessionError::UnknownVariant);
   EXPECT_EQ(vek.GetAssignedVek(), first);
-  EXPECT_EQ(vek.GetSelectedVEKResult().Description,
-            vek.GetVEKModelResultDB()->Get(first).Description);
+  EXPECT_EQ(vek.GetSelectedVEKResult().Description, first);
   EXPECT_FALSE(FSession.IsChangeForSave());
 
   const std::vector<std::string> keys = vek.GetVEKModelResultDB()->OrdinalKeys();
@@ -132,8 +131,7 @@ TEST_F(TSessionCalculateTest, CalculateAssignsTheDefaultVariantOnceAndAssignTake
   const std::string other = keys.back() != first ? keys.back() : keys.front();
   ASSERT_TRUE(FSession.Assign(other).IsOk());
   EXPECT_EQ(vek.GetAssignedVek(), other);
-  EXPECT_EQ(vek.GetSelectedVEKResult().Description,
-            vek.GetVEKModelResultDB()->Get(other).Description);
+  EXPECT_EQ(vek.GetSelectedVEKResult().Description, other);
   EXPECT_TRUE(FSession.IsChangeForSave());
 }
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -68,6 +69,48 @@ TEST_F(TSessionFilesTest, AdminOnlyProjectOpensOnlyInAdminMode) {
       EXPECT_TRUE(session.GetFileName().empty());
     }
   }
+}
+
+TEST_F(TSessionFilesTest, CancelledOpenKeepsTheOpenProjectAsItWas) {
+  constexpr std::size_t kCount = 8;
+  TVekProject stored;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    auto vek = std::make_unique<TVek>();
+    vek->SetAssignedVek("stored key");  // recalculated when read
+    auto component =
+        std::make_unique<TVekComponent>(std::move(vek), "K" + std::to_string(i), "Wall", 1);
+    stored.AddVekComponent(component);
+  }
+  const auto file = FFolder / "long.vek";
+  SaveProjectToFile(stored, file);
+  FSession.MarkChanged();
+  const TVekProject* before = FSession.GetProject();
+
+  // Cancelled once the first component is done.
+  std::size_t reports = 0;
+  const TSessionResult result = FSession.Open(
+      file,
+      [&](std::size_t done, std::size_t total) {
+        ++reports;
+        EXPECT_EQ(total, kCount);
+        return done == 0;
+      },
+      std::chrono::milliseconds(1));
+  EXPECT_EQ(result.Error, TSessionError::Cancelled);
+  EXPECT_GT(reports, 0u);
+  EXPECT_EQ(FSession.GetProject(), before);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_TRUE(FSession.GetFileName().empty());
+  EXPECT_TRUE(FSession.IsChangeForSave());
+
+  // A progress that lets it run opens it.
+  ASSERT_TRUE(
+      FSession
+          .Open(
+              file, [](std::size_t, std::size_t) { return true; }, std::chrono::milliseconds(1))
+          .IsOk());
+  EXPECT_EQ(Count(), static_cast<int>(kCount));
+  EXPECT_EQ(FSession.SelectedVek()->GetState(), TVEKState::ASSIGNED);
 }
 
 TEST_F(TSessionFilesTest, OpenClearsTheFlagAndTakesTheSettingsFromTheSelectedComponent) {

@@ -26,10 +26,8 @@ const std::string kPassKey = "VEK – NJ – 2 – 400 – 20";
 const std::string kFailKey = "VEK – NJ – 1 – 450 – 20";
 const std::string kWarningKey = "VEK – NJ – 1 – 400 – 20";
 
-TVEKResult Variant(const std::string& key, bool isAllProof, const std::string& warning,
-                   double maxWorkload) {
-  TVEKResult result;
-  result.Description = key;
+TVEKVariant Variant(bool isAllProof, const std::string& warning, double maxWorkload) {
+  TVEKVariant result;
   result.Model = 1;
   result.IsAllProof = isAllProof;
   if (!warning.empty()) {
@@ -48,9 +46,9 @@ class TForm2Test : public ::testing::Test {
  protected:
   TForm2Test() {
     Language().SetDictionary(std::make_shared<TDictionaryGerman>());
-    FTable.Add(kPassKey, Variant(kPassKey, true, "", 80.5));
-    FTable.Add(kFailKey, Variant(kFailKey, false, "", 123.456));
-    FTable.Add(kWarningKey, Variant(kWarningKey, true, "Stärke Br.", 60));
+    FTable.Add(kPassKey, Variant(true, "", 80.5));
+    FTable.Add(kFailKey, Variant(false, "", 123.456));
+    FTable.Add(kWarningKey, Variant(true, "Stärke Br.", 60));
     FForm.SetVekModelResultDB(&FTable);
   }
   ~TForm2Test() override { Language().SetDictionary(std::make_shared<TDictionaryGerman>()); }

@@ -142,7 +142,7 @@ TDataField TForm2::BuildDataField() const {
   const QString pass = Text("RPass");
   const QString fail = Text("RFail");
   for (const std::string& key : FVekModelResultDB->OrdinalKeys()) {
-    const TVEKResult& result = FVekModelResultDB->Get(key);
+    const TVEKVariant& result = FVekModelResultDB->Get(key);
     dataField.push_back({QString::fromStdString(ShownVariantKey(key)),
                          result.IsAllProof ? pass : fail, Number(result.MaxWorkload),
                          QString::fromStdString(Language().PrintL(result.DecisiveProof)),

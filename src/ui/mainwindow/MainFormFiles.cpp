@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QToolButton>
 #include <QUrl>
@@ -17,6 +18,7 @@
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/mainwindow/OpenProgress.h"
 #include "ui/panels/ResultPanel.h"
 
 namespace vek {
@@ -198,12 +200,17 @@ void TMainForm::OpenProject(const QString& fileName) {
   }
   TSessionResult result;
   try {
-    // Reading recalculates every assigned component.
+    // Reading recalculates every assigned component; a long one shows its progress and
+    // may be cancelled.
     const TBusyCursor busy;
-    result = FSession.Open(FilePath(name));
+    TOpenProgress progress(this, QFileInfo(name).fileName(), Text("BtCancel"));
+    result = FSession.Open(FilePath(name), progress.Progress(), TOpenProgress::kInterval);
   } catch (const std::bad_alloc&) {
     MessageService().ShowError(QStringLiteral("out of memory"));
     return;
+  }
+  if (result.Error == TSessionError::Cancelled) {
+    return;  // the engineer's own choice: the open project stays as it was
   }
   if (result.Error == TSessionError::LoadFailed) {
     // What is wrong and where, below the usual message; the reason quotes the file escaped.
