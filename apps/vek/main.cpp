@@ -7,6 +7,7 @@
 #include "settings/VekSettings.h"
 #include "ui/controls/HintCallout.h"
 #include "ui/dialogs/InformationForm.h"
+#include "ui/dialogs/PrintPreviewForm.h"
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/dialogs/SplashScreen.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
   vek::TSplashScreenForm splashScreen;
   vek::TVekProjectSettingsForm projectSettingsForm(&mainForm);
   vek::TInformationForm informationForm(&mainForm);
+  vek::TFeroltFrxPrintPreviewForm printPreviewForm(&mainForm);
   vek::TForm2 resultSelectionForm(&mainForm);
 
   mainForm.SetSplashScreen(&splashScreen);
@@ -37,6 +39,7 @@ int main(int argc, char* argv[]) {
   mainForm.SetInformationForm(&informationForm);
   mainForm.SetProjectSettingsForm(&projectSettingsForm);
   mainForm.SetResultSelectionForm(&resultSelectionForm);
+  mainForm.SetPrintPreviewForm(&printPreviewForm);
   mainForm.AddTranslationTarget([&] {
     projectSettingsForm.TranslationToFormObjects();
     informationForm.TranslationToFormObjects();

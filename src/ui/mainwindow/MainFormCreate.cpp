@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "documents/VekPrintOut.h"
+#include "report/Report.h"
 #include "ui/controls/Expander.h"
 #include "ui/controls/FocusOrder.h"
 #include "ui/controls/HintCallout.h"
@@ -313,6 +315,7 @@ void TMainForm::CreateRuntimeControls() {
   SetAllExpanders(true);
 
   FFixturesPanel->CreateRadioButtons();
+  CreatePrintOuts();
 
   FAnchorPanel->ResizeGroup();
   SetViewMode(QStringLiteral("N"), QStringLiteral("G"));
