@@ -1,22 +1,20 @@
 // The command line of vek-cli: "calc" reports the design of a project's components,
 // "rewrite" brings a project file up to date, "documents" lists the rows of the parts list
-// and the tender texts.
+// and the tender texts, "parts-list" and "tender-text" render those documents to PDF.
 #include "VekCli.h"
 
 #include <exception>
 #include <memory>
 #include <new>
 #include <optional>
-#include <utility>
 
 #include "CalcReport.h"
 #include "CalculateComponents.h"
+#include "CliCommon.h"
 #include "CliTexts.h"
-#include "DocumentsReport.h"
+#include "DocumentsCommand.h"
 #include "core/RegionalSettings.h"
 #include "core/Release.h"
-#include "language/DictionaryEnglish.h"
-#include "language/DictionaryGerman.h"
 #include "language/Language.h"
 #include "session/VekSession.h"
 
@@ -28,6 +26,9 @@ constexpr const char* kUsage =
     "Usage: vek-cli calc [FILE.vek] [--json] [--lang de|en] [--admin]\n"
     "       vek-cli rewrite IN.vek OUT.vek [--admin]\n"
     "       vek-cli documents FILE.vek [--lang de|en] [--sep .|,] [--today TEXT] [--admin]\n"
+    "       vek-cli parts-list FILE.vek --pdf OUT.pdf [--lang de|en] [--sep .|,] [--today TEXT]\n"
+    "                          [--admin]\n"
+    "       vek-cli tender-text FILE.vek --pdf OUT.pdf [same options as parts-list]\n"
     "       vek-cli --help\n";
 
 void PrintHelp(std::ostream& out) {
@@ -75,16 +76,29 @@ void PrintHelp(std::ostream& out) {
          "  The date and the admin mark belong to the documents' header and footer, which the\n"
          "  rows printed here do not carry; \"serviceData\" carries the date as \"date\" and\n"
          "  never the admin mark.\n\n"
+         "parts-list FILE.vek --pdf OUT.pdf [--lang de|en] [--sep .|,] [--today TEXT] [--admin]\n"
+         "tender-text FILE.vek --pdf OUT.pdf [--lang de|en] [--sep .|,] [--today TEXT] [--admin]\n"
+         "  Reads and calculates the project as documents does and writes the parts list or\n"
+         "  the tender texts as the program's print preview shows them (A4, header and footer\n"
+         "  on every page, \"page/pages\") to OUT.pdf; the options are those of documents,\n"
+         "  --today and --admin now visible in the header and the footer. Needs no display.\n"
+         "  OUT.pdf is replaced only by a complete file; one that cannot be written is an\n"
+         "  error (exit code 1). A build without the window (VEK_BUILD_GUI=OFF) lacks the\n"
+         "  report layer and says so.\n\n"
          "Projects with the special anchor or a length above 950 mm need the admin mode of\n"
          "the program: without --admin they are refused, with --admin they are read.\n\n"
          "Exit codes: 0 success, 1 the file could not be read or written, or any other\n"
          "failure (out of memory included), with a message; 2 usage error.\n";
 }
 
+}  // namespace
+
 int UsageError(std::ostream& err, const std::string& message) {
   err << "vek-cli: " << message << "\n" << kUsage;
   return kExitUsageError;
 }
+
+namespace {
 
 struct TCalcOptions {
   std::optional<std::string> File;
@@ -126,45 +140,12 @@ std::optional<std::string> ParseCalc(const std::vector<std::string>& args, TCalc
   return std::nullopt;
 }
 
-void SetLanguage(const std::string& language) {
-  if (language == "en") {
-    Language().SetDictionary(std::make_shared<TDictionaryEnglish>());
-  } else {
-    Language().SetDictionary(std::make_shared<TDictionaryGerman>());
-  }
-}
-
 std::unique_ptr<TVekProject> DefaultProject() {
   auto project = std::make_unique<TVekProject>();
   auto component = std::make_unique<TVekComponent>(std::make_unique<TVek>(), "Position 1",
                                                    "Unbenanntes Bauteil", 1);
   project->AddVekComponent(component);
   return project;
-}
-
-// The admin option of the command line is the admin mode of the settings.
-void SetAdminMode(TVEKSettingsStore& settings, bool admin) {
-  TVEKSettings current = settings.GetSetttings();
-  current.IsPassword = admin;
-  settings.SetSettings(current);
-}
-
-// Opens the file in the session as the window does, in admin mode or outside it, with the
-// progress lines of a long recalculation on err; reports a refused file on err and answers
-// false then. Running out of memory propagates.
-bool OpenProject(TVekSession& session, const std::string& fileName, std::ostream& err,
-                 const TCliTexts& texts) {
-  const TSessionResult result = session.Open(fileName, ProgressLine(&err, texts));
-  if (result.Error == TSessionError::LoadFailed) {
-    err << Language().PrintL(result.MessageKey) << "\n"
-        << fileName << ": " << result.Reason << "\n";
-    return false;
-  }
-  if (result.Error == TSessionError::AdminOnlyProject) {
-    err << Language().PrintL(result.MessageKey) << "\n" << fileName << "\n";
-    return false;
-  }
-  return true;
 }
 
 int Calc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -224,114 +205,6 @@ int Rewrite(const std::vector<std::string>& args, std::ostream& err) {
   return kExitSuccess;
 }
 
-struct TDocumentsOptions {
-  std::optional<std::string> File;
-  bool Admin = false;
-  std::string Language = "de";
-  std::string Separator = ".";
-  std::optional<std::string> Today;
-};
-
-// Answers the usage error, or nothing when the arguments are valid.
-std::optional<std::string> ParseDocuments(const std::vector<std::string>& args,
-                                          TDocumentsOptions& options) {
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    // "--name VALUE" or "--name=VALUE"; false when arg is not this option.
-    std::optional<std::string> missing;
-    auto take = [&](const std::string& name, std::string& value) {
-      if (arg.starts_with(name + "=")) {
-        value = arg.substr(name.size() + 1);
-      } else if (arg != name) {
-        return false;
-      } else if (i + 1 == args.size()) {
-        missing = name + " needs a value";
-      } else {
-        value = args[++i];
-      }
-      return true;
-    };
-    std::string value;
-    if (arg == "--admin") {
-      options.Admin = true;
-    } else if (take("--lang", value)) {
-      if (!missing && value != "de" && value != "en") {
-        return "unknown language \"" + value + "\" (de or en)";
-      }
-      options.Language = value;
-    } else if (take("--sep", value)) {
-      if (!missing && value != "." && value != ",") {
-        return "unknown decimal separator \"" + value + "\" (. or ,)";
-      }
-      options.Separator = value;
-    } else if (take("--today", value)) {
-      options.Today = value;
-    } else if (arg.starts_with("-") && arg != "-") {
-      return "unknown option " + arg;
-    } else if (options.File) {
-      return "documents reads one file";
-    } else {
-      options.File = arg;
-    }
-    if (missing) {
-      return missing;
-    }
-  }
-  if (!options.File) {
-    return "documents needs FILE.vek";
-  }
-  return std::nullopt;
-}
-
-// The regional decimal separator for the scope of one command.
-class TSeparatorScope {
- public:
-  explicit TSeparatorScope(const std::string& separator)
-      : FPrevious(std::exchange(RegionalSettings().DecimalSeparator, separator)) {}
-  ~TSeparatorScope() { RegionalSettings().DecimalSeparator = FPrevious; }
-  TSeparatorScope(const TSeparatorScope&) = delete;
-  TSeparatorScope& operator=(const TSeparatorScope&) = delete;
-
- private:
-  std::string FPrevious;
-};
-
-int Documents(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  TDocumentsOptions options;
-  if (const auto problem = ParseDocuments(args, options)) {
-    return UsageError(err, *problem);
-  }
-  SetLanguage(options.Language);
-  TVEKSettingsStore settings;
-  SetAdminMode(settings, options.Admin);
-  TVekSession session(settings);
-  if (!OpenProject(session, *options.File, err)) {
-    return kExitFileError;
-  }
-  const TCliTexts& texts = CliTexts(options.Language);
-  const std::vector<std::optional<std::string>> errors = CalculateProject(session, texts, &err);
-  const TVekProject& project = *session.GetProject();
-  for (std::size_t i = 0; i < errors.size(); ++i) {
-    if (errors[i]) {
-      err << "vek-cli: " << project.GetVekComponentList()[i]->GetPosition() << ": " << *errors[i]
-          << "\n";
-    }
-  }
-  TPrintContext context{&settings, {}};
-  if (options.Today) {
-    context.Today = [today = *options.Today] { return today; };
-  }
-  // Only the documents' numbers take the separator; reading and calculating never do.
-  const TSeparatorScope separator(options.Separator);
-  std::vector<std::string> problems;
-  out << DocumentsJsonReport(project, context, problems);
-  for (const std::string& problem : problems) {
-    err << "vek-cli: " << problem << "\n";
-  }
-  // A calculation document that cannot be built is a failure, not a quiet null.
-  return problems.empty() ? kExitSuccess : kExitFileError;
-}
-
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args[0] == "calc") {
     return Calc(args, out, err);
@@ -341,6 +214,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   if (args[0] == "documents") {
     return Documents(args, out, err);
+  }
+  if (args[0] == "parts-list") {
+    return DocumentPdf(args, err, TVEKPrintType::PARTS_LIST_PRINT);
+  }
+  if (args[0] == "tender-text") {
+    return DocumentPdf(args, err, TVEKPrintType::TENDER_TEXT_PRINT);
   }
   return UsageError(err, "unknown command \"" + args[0] + "\"");
 }

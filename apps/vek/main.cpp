@@ -8,6 +8,7 @@
 #include "ui/controls/HintCallout.h"
 #include "ui/dialogs/DetailInformationForms.h"
 #include "ui/dialogs/InformationForm.h"
+#include "ui/dialogs/PrintPreviewForm.h"
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/dialogs/ResultSelectionForm.h"
 #include "ui/dialogs/SettingsForm.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
   vek::TDetailInformationVekForm detailVekForm(&mainForm);
   vek::TDetailInformationWindForm detailWindForm(&mainForm);
   vek::TDetailInformationImageForm detailImageForm(&mainForm);
+  vek::TFeroltFrxPrintPreviewForm printPreviewForm(&mainForm);
   vek::TForm2 resultSelectionForm(&mainForm);
 
   mainForm.SetSplashScreen(&splashScreen);
@@ -48,6 +50,7 @@ int main(int argc, char* argv[]) {
   mainForm.SetResultSelectionForm(&resultSelectionForm);
   mainForm.SetUpdaterForm(&updaterForm);
   mainForm.SetDetailForms(&detailVekForm, &detailWindForm, &detailImageForm);
+  mainForm.SetPrintPreviewForm(&printPreviewForm);
   mainForm.AddTranslationTarget([&] {
     settingsForm.TranslationToFormObjects();
     projectSettingsForm.TranslationToFormObjects();

@@ -249,8 +249,18 @@ void TReport::PaintPage(int index, QPainter& painter, double dotsPerMm) const {
 }
 
 void TReport::Print(QPagedPaintDevice& device) const {
+  Print(device, 1, PageCount());
+}
+
+void TReport::Print(QPagedPaintDevice& device, int fromPage, int toPage) const {
   if (FPages.empty()) {
     throw EReportError("report: no pages prepared");
+  }
+  fromPage = std::max(fromPage, 1);
+  toPage = std::min(toPage, PageCount());
+  if (fromPage > toPage) {
+    throw EReportError("report: no page from " + std::to_string(fromPage) + " to " +
+                       std::to_string(toPage));
   }
   const QSizeF size = PageSizeMm();
   const bool landscape = size.width() > size.height();
@@ -262,8 +272,8 @@ void TReport::Print(QPagedPaintDevice& device) const {
     throw EReportError("report: the output device cannot be drawn on");
   }
   const double dotsPerMm = device.logicalDpiX() / 25.4;
-  for (int i = 0; i < PageCount(); ++i) {
-    if (i > 0) {
+  for (int i = fromPage - 1; i < toPage; ++i) {
+    if (i > fromPage - 1) {
       device.newPage();
     }
     PaintPage(i, painter, dotsPerMm);

@@ -81,6 +81,8 @@ class TReport : public TReportTemplate {
   void PaintPage(int index, QPainter& painter, double dotsPerMm) const;
   // All pages on a paged device (a printer, a PDF writer), one sheet each.
   void Print(QPagedPaintDevice& device) const;
+  // Pages fromPage to toPage (counted from 1, kept within the document) on the device.
+  void Print(QPagedPaintDevice& device, int fromPage, int toPage) const;
   QByteArray ToPdf() const;
   // Writes the PDF to `path`; an existing file is replaced only by a complete one.
   void SavePdf(const QString& path) const;

@@ -20,6 +20,7 @@ namespace vek {
 namespace {
 
 constexpr const char* kHintKeyProperty = "hintKey";
+constexpr const char* kHintTextProperty = "hintText";
 // The pointer of the callout: its distance from the left edge, width and length.
 constexpr int kCalloutOffset = 8;
 constexpr int kPointerWidth = 16;
@@ -87,6 +88,10 @@ QString HintText(const QObject* object) {
   if (object == nullptr) {
     return {};
   }
+  const QVariant text = object->property(kHintTextProperty);
+  if (text.isValid()) {
+    return text.toString();
+  }
   const QString key = object->property(kHintKeyProperty).toString();
   return key.isEmpty() ? QString() : QString::fromStdString(Language().PrintL(key.toStdString()));
 }
@@ -107,6 +112,14 @@ void THintCallout::Register(QWidget* control, const std::string& textKey) {
     return;
   }
   control->setProperty(kHintKeyProperty, QString::fromStdString(textKey));
+  control->installEventFilter(this);
+}
+
+void THintCallout::RegisterText(QWidget* control, const QString& text) {
+  if (control == nullptr) {
+    return;
+  }
+  control->setProperty(kHintTextProperty, text);
   control->installEventFilter(this);
 }
 

@@ -32,6 +32,9 @@ class THintCallout : public QObject {
 
   // Gives control the hint of textKey; a second registration replaces the key.
   void Register(QWidget* control, const std::string& textKey);
+  // Gives control a hint of a fixed text, for a window that translates its hints itself;
+  // it takes precedence over a text key.
+  void RegisterText(QWidget* control, const QString& text);
   // Gives a menu or tool bar entry the hint of textKey; host is the menu bar,
   // menu or tool bar that shows it.
   void Register(QAction* action, QWidget* host, const std::string& textKey);

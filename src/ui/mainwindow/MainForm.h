@@ -32,6 +32,10 @@ class QToolButton;
 namespace vek {
 
 class TExpander;
+class TFeroltFrxPrintPreviewForm;
+class TReport;
+class TReportDataSet;
+class TVekPrintOut;
 class TSelectAllOnClick;
 class TForm2;
 class TVekProjectSettingsForm;
@@ -161,6 +165,19 @@ class TMainForm : public QMainWindow, private TInputHost {
   QString Filename() const;
   bool IsChangeForSave() const { return FSession.IsChangeForSave(); }
 
+  // --- Documents (MainFormPrint.cpp) ---
+  // The preview dialog of the program; without one the window makes its own when first
+  // needed. Takes the window's texts at once.
+  void SetPrintPreviewForm(TFeroltFrxPrintPreviewForm* form);
+  TFeroltFrxPrintPreviewForm* PrintPreviewForm();
+  // Build the document of the open project and show it in the preview, modally.
+  void MItemHeadPrintPartsListClick();
+  void MItemHeadPrintTenderTextClick();
+  TVekPrintOut& VekPartsListPrintOut() { return *FVekPartsListPrintOut; }
+  TVekPrintOut& VekTenderTextPrintOut() { return *FVekTenderTextPrintOut; }
+  TReport& PartsListReport() { return *FrxPartsListPrint; }
+  TReport& TenderTextReport() { return *FrxTenderTextPrint; }
+
   // --- Calculation and result display (MainFormCalculate.cpp) ---
   void OnClickCalculateVEK();
   void OnClickShowResult();
@@ -217,6 +234,10 @@ class TMainForm : public QMainWindow, private TInputHost {
   void OnSelectionShown(bool changed);
   void SetTabOrder();
   void RegisterHints();
+  // The templates, their datasets and the three print-outs.
+  void CreatePrintOuts();
+  void TranslatePrintPreview();
+  void ShowProjectDocument(TVekPrintOut& printOut, TReportDataSet& dataSet, TReport& report);
   void ShowSpecialAnchor(const TVek& vek);
   // The start-up update check, the online menu items and the detail buttons.
   void CreateOnline();
@@ -295,6 +316,16 @@ class TMainForm : public QMainWindow, private TInputHost {
   TDetailInformationVekForm* FDetailVekForm = nullptr;
   TDetailInformationWindForm* FDetailWindForm = nullptr;
   TDetailInformationImageForm* FDetailImageForm = nullptr;
+  // Declared in this order so that the print-outs go first, then the templates, then the
+  // datasets they read.
+  std::unique_ptr<TReportDataSet> frxUDSPartsList;
+  std::unique_ptr<TReportDataSet> frxUDSTenderText;
+  std::unique_ptr<TReport> FrxPartsListPrint;
+  std::unique_ptr<TReport> FrxTenderTextPrint;
+  std::unique_ptr<TVekPrintOut> FVekFullPrintOut;
+  std::unique_ptr<TVekPrintOut> FVekPartsListPrintOut;
+  std::unique_ptr<TVekPrintOut> FVekTenderTextPrintOut;
+  TFeroltFrxPrintPreviewForm* FPrintPreviewForm = nullptr;
 
  public:
   // --- Controls (object names equal the member names) ---

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "online/UpdateChecker.h"
+#include "documents/VekPrintOut.h"
+#include "report/Report.h"
 #include "ui/controls/Expander.h"
 #include "ui/controls/FocusOrder.h"
 #include "ui/controls/HintCallout.h"
@@ -316,6 +318,7 @@ void TMainForm::CreateRuntimeControls() {
   SetAllExpanders(true);
 
   FFixturesPanel->CreateRadioButtons();
+  CreatePrintOuts();
 
   FAnchorPanel->ResizeGroup();
   SetViewMode(QStringLiteral("N"), QStringLiteral("G"));

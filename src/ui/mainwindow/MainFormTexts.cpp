@@ -219,6 +219,7 @@ void TMainForm::TranslationToFormObjects() {
   }
   FLoadPanel->TranslateRegionList();
 
+  TranslatePrintPreview();
   for (const std::function<void()>& translate : FTranslationTargets) {
     translate();
   }

@@ -1,0 +1,16 @@
+// The build without the report layer.
+#include <stdexcept>
+
+#include "pdf/DocumentPdf.h"
+
+namespace vek {
+
+bool IsDocumentPdfAvailable() {
+  return false;
+}
+
+void SaveDocumentPdf(TVEKPrintType, const TVekProject&, const TPrintContext&, const std::string&) {
+  throw std::runtime_error("PDF documents need the report layer, which this build lacks");
+}
+
+}  // namespace vek
