@@ -60,7 +60,7 @@ TEST_F(TMainFormSettingsTest, AChangedYieldStrengthChangesTheNextResultAndSurviv
   ASSERT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED);
   const double after = Workload();
   // The same variant works harder with the weaker strip.
-  const TVEKResult* same = FForm->SelectedVek().GetVEKModelResultDB()->Find(variant);
+  const TVEKVariant* same = FForm->SelectedVek().GetVEKModelResultDB()->Find(variant);
   ASSERT_NE(same, nullptr);
   EXPECT_GT(same->MaxWorkload, before);
 
