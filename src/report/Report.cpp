@@ -125,13 +125,34 @@ std::string TReport::Resolve(const std::vector<TTextPart>& parts, const TLookup&
 double TReport::PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, double top,
                           const TLookup& lookup) {
   const double left = FLayout.MarginLeft;
-  double height = band.Height;
-  for (const TTextBox& box : band.Texts) {
+  // A text that grows moves down everything that starts below its written bottom, in any
+  // column, so rows beside each other stay level: (written bottom, shift below it).
+  std::vector<std::pair<double, double>> grown;
+  const auto shiftAt = [&grown](double y) {
+    double shift = 0;
+    for (const auto& [bottom, below] : grown) {
+      if (bottom <= y + kFitTolerance) {
+        shift = std::max(shift, below);
+      }
+    }
+    return shift;
+  };
+  std::vector<std::size_t> order(band.Texts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i] = i;
+  }
+  std::stable_sort(order.begin(), order.end(), [&band](std::size_t a, std::size_t b) {
+    return band.Texts[a].Top < band.Texts[b].Top;
+  });
+  std::vector<TPlacedText> texts(band.Texts.size());
+  for (const std::size_t i : order) {
+    const TTextBox& box = band.Texts[i];
+    const double shift = shiftAt(box.Top);
     const QString text = QString::fromStdString(Resolve(box.Parts, lookup));
     const std::string* alert = box.AlertWhen.empty() ? nullptr : lookup(box.AlertWhen);
     const bool alerted = alert && !alert->empty();
     if (!box.Grow && !alerted) {
-      page.Texts.push_back(FTexts->Layout(box, text, left, top));
+      texts[i] = FTexts->Layout(box, text, left, top + shift);
       continue;
     }
     TTextBox shown = box;
@@ -140,32 +161,36 @@ double TReport::PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, 
       // Laid out without a bottom, then the box ends below its last line.
       shown.Height = std::numeric_limits<double>::max() / 4;
     }
-    TPlacedText placed = FTexts->Layout(shown, text, left, top);
+    TPlacedText placed = FTexts->Layout(shown, text, left, top + shift);
     placed.Alert = alerted;
     if (box.Grow) {
-      const double bottom = placed.Lines.empty() ? 0 : placed.Lines.back().Bottom - top;
-      placed.Box.setHeight(std::max(box.Height, bottom - box.Top));
-      height = std::max(height, band.Height + (bottom - box.Top - box.Height));
+      const double needed =
+          placed.Lines.empty() ? 0 : placed.Lines.back().Bottom - placed.Box.top();
+      placed.Box.setHeight(std::max(box.Height, needed));
+      if (needed > box.Height + kFitTolerance) {
+        grown.emplace_back(box.Top + box.Height, shift + needed - box.Height);
+      }
     }
-    page.Texts.push_back(std::move(placed));
+    texts[i] = std::move(placed);
   }
+  for (TPlacedText& text : texts) {
+    page.Texts.push_back(std::move(text));
+  }
+  const double height = band.Height + shiftAt(band.Height);
   page.Bands.push_back({kind, QRectF(left, top, FLayout.PrintableWidth(), height)});
-  // Ends on the band's bottom edge follow it when the band has grown.
-  const auto y = [&](double value) {
-    return top + (value >= band.Height - kFitTolerance ? height : value);
-  };
+  const auto y = [&](double value) { return top + value + shiftAt(value); };
   for (const TRule& rule : band.Rules) {
     page.Rules.push_back(
         {QLineF(left + rule.X1, y(rule.Y1), left + rule.X2, y(rule.Y2)), rule.LineWidth});
   }
   for (const TPicture& picture : band.Pictures) {
     page.Pictures.push_back(
-        {QRectF(left + picture.Left, top + picture.Top, picture.Width, picture.Height),
+        {QRectF(left + picture.Left, y(picture.Top), picture.Width, picture.Height),
          picture.Resource});
   }
   for (const TDrawingBox& drawing : band.Drawings) {
     page.Drawings.push_back(
-        {QRectF(left + drawing.Left, top + drawing.Top, drawing.Width, drawing.Height),
+        {QRectF(left + drawing.Left, y(drawing.Top), drawing.Width, drawing.Height),
          drawing.Drawing});
   }
   return height;

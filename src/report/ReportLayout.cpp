@@ -162,7 +162,7 @@ class TLayoutReader {
     const std::string type = item.at("type").get<std::string>();
     if (type == "text") {
       CheckMembers(item, where, {"type", "left", "top", "width", "height", "fontSize", "text"},
-                   {"bold", "align", "wordWrap", "padding", "grow", "alertWhen"});
+                   {"bold", "align", "wordWrap", "padding", "grow", "markup", "alertWhen"});
       TTextBox box;
       box.Left = Number(item, where, "left");
       box.Top = Number(item, where, "top");
@@ -176,6 +176,7 @@ class TLayoutReader {
       box.WordWrap = Flag(item, where, "wordWrap");
       box.Padding = Number(item, where, "padding");
       box.Grow = Flag(item, where, "grow");
+      box.Markup = !item.contains("markup") || Flag(item, where, "markup");
       if (item.contains("alertWhen")) {
         box.AlertWhen = Text(item, where, "alertWhen");
       }

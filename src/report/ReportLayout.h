@@ -18,11 +18,13 @@
 // before it starts a new page. Items by "type":
 //   "text":    "left", "top", "width", "height", "fontSize" (pt), "text"; optional "bold",
 //              "align" ("left", "center", "right"), "wordWrap", "padding" (mm),
-//              "grow" (the box and its band grow downwards until every line fits; not in
-//              the page footer), "alertWhen" (a name: when it resolves to a non-empty
-//              text the box is set bold and in red)
-//   "rule":    "x1", "y1", "x2", "y2"; optional "lineWidth" (mm); an end on the band's
-//              bottom edge stays on it when the band grows
+//              "grow" (the box grows downwards until every line fits, and everything
+//              of its band that starts below it moves down with it; not in the page
+//              footer), "markup" (false: the tags are shown as text, for
+//              boxes that show values exactly as given), "alertWhen" (a name: when it resolves to a
+//              non-empty text the box is set bold and in red)
+//   "rule":    "x1", "y1", "x2", "y2"; optional "lineWidth" (mm); an end below a grown
+//              text moves down with it
 //   "picture": "left", "top", "width", "height", "resource"
 //   "drawing": "left", "top", "width", "height", "drawing" (the name under which the
 //              document's code registers a function that paints the box)
@@ -47,6 +49,7 @@ struct TTextBox {
   bool WordWrap = false;
   double Padding = 0;  // mm kept free inside the box on the left and the right
   bool Grow = false;
+  bool Markup = true;     // the simple tags are read as markup
   std::string AlertWhen;  // a name; empty for none
   std::vector<TTextPart> Parts;
 };
