@@ -1,15 +1,9 @@
 #pragma once
 
-#include <QByteArray>
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <string>
-
-#include "calcdoc/CalculationDocument.h"
 
 namespace vek::test {
 
@@ -134,21 +128,6 @@ inline nlohmann::json CalcDocRequest(bool adjustable, bool german, bool failing 
                            (german ? "DE" : "EN") + ".docx"},
           {"responseType", "download"},
           {"args", args}};
-}
-
-// The text of a PDF as pdftotext reads it, every run of blanks and line breaks made one
-// blank.
-inline std::string PdfText(const QByteArray& pdf) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("document.pdf");
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(pdf);
-  file.close();
-  QProcess process;
-  process.start(VEK_PDFTOTEXT, {path, "-"});
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput()).simplified().toStdString();
 }
 
 }  // namespace vek::test

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "CalcDocRequest.h"
+#include "PdfText.h"
+#include "calcdoc/CalculationDocument.h"
 #include "report/Report.h"
 
 namespace vek {

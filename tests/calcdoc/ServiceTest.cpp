@@ -5,7 +5,9 @@
 #include <QTcpServer>
 
 #include "CalcDocRequest.h"
+#include "PdfText.h"
 #include "VekService.h"
+#include "calcdoc/CalculationDocument.h"
 
 namespace vek {
 namespace {
