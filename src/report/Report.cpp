@@ -1,15 +1,9 @@
 #include "report/Report.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <limits>
 
 #include "report/ReportError.h"
 #include "report/ReportFont.h"
@@ -30,13 +24,46 @@ constexpr double kFitTolerance = 1e-6;
 // runs out; no project comes near this many rows.
 constexpr long kMaxRows = 100'000;
 
-using TLookup = std::function<const std::string*(const std::string&)>;
+// Laid out as a placeholder for the page numbers while page headers are measured.
+const std::string kPageNumberPlaceholder = "999";
 
-double Dots(double mm) {
-  return mm * kLayoutDotsPerMm;
+void Shift(TReportPage& to, const TReportPage& from, double dy) {
+  for (TPlacedBand band : from.Bands) {
+    band.Rect.translate(0, dy);
+    to.Bands.push_back(band);
+  }
+  for (TPlacedRule rule : from.Rules) {
+    rule.Line.translate(0, dy);
+    to.Rules.push_back(rule);
+  }
+  for (TPlacedPicture picture : from.Pictures) {
+    picture.Rect.translate(0, dy);
+    to.Pictures.push_back(picture);
+  }
+  for (TPlacedDrawing drawing : from.Drawings) {
+    drawing.Rect.translate(0, dy);
+    to.Drawings.push_back(drawing);
+  }
+  for (TPlacedText text : from.Texts) {
+    text.Box.translate(0, dy);
+    for (TTextLine& line : text.Lines) {
+      line.Top += dy;
+      line.Bottom += dy;
+      for (TTextFragment& fragment : line.Fragments) {
+        fragment.Baseline += dy;
+      }
+    }
+    to.Texts.push_back(std::move(text));
+  }
 }
 
 }  // namespace
+
+// The rows of one dataset: the fields its band shows, row by row.
+struct TReport::TRows {
+  std::vector<std::string> Fields;
+  std::vector<std::vector<std::string>> Values;
+};
 
 TReport::TReport() {
   static const bool resources = (InitReportResources(), true);
@@ -76,6 +103,10 @@ void TReport::AddDataSet(const TReportDataSet* dataSet) {
   }
 }
 
+void TReport::SetDrawing(std::string name, TDrawingFunction drawing) {
+  FDrawings.insert_or_assign(std::move(name), std::move(drawing));
+}
+
 std::string TReport::Resolve(const std::vector<TTextPart>& parts, const TLookup& lookup) const {
   std::string text;
   for (const TTextPart& part : parts) {
@@ -91,22 +122,128 @@ std::string TReport::Resolve(const std::vector<TTextPart>& parts, const TLookup&
   return text;
 }
 
-void TReport::PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, double top,
-                        const TLookup& lookup) {
+double TReport::PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, double top,
+                          const TLookup& lookup) {
   const double left = FLayout.MarginLeft;
-  page.Bands.push_back({kind, QRectF(left, top, FLayout.PrintableWidth(), band.Height)});
+  // A text that grows moves down everything that starts below its written bottom, in any
+  // column, so rows beside each other stay level: (written bottom, shift below it).
+  std::vector<std::pair<double, double>> grown;
+  const auto shiftAt = [&grown](double y) {
+    double shift = 0;
+    for (const auto& [bottom, below] : grown) {
+      if (bottom <= y + kFitTolerance) {
+        shift = std::max(shift, below);
+      }
+    }
+    return shift;
+  };
+  std::vector<std::size_t> order(band.Texts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i] = i;
+  }
+  std::stable_sort(order.begin(), order.end(), [&band](std::size_t a, std::size_t b) {
+    return band.Texts[a].Top < band.Texts[b].Top;
+  });
+  std::vector<TPlacedText> texts(band.Texts.size());
+  for (const std::size_t i : order) {
+    const TTextBox& box = band.Texts[i];
+    const double shift = shiftAt(box.Top);
+    const QString text = QString::fromStdString(Resolve(box.Parts, lookup));
+    const std::string* alert = box.AlertWhen.empty() ? nullptr : lookup(box.AlertWhen);
+    const bool alerted = alert && !alert->empty();
+    if (!box.Grow && !alerted) {
+      texts[i] = FTexts->Layout(box, text, left, top + shift);
+      continue;
+    }
+    TTextBox shown = box;
+    shown.Bold = box.Bold || alerted;
+    if (box.Grow) {
+      // Laid out without a bottom, then the box ends below its last line.
+      shown.Height = std::numeric_limits<double>::max() / 4;
+    }
+    TPlacedText placed = FTexts->Layout(shown, text, left, top + shift);
+    placed.Alert = alerted;
+    if (box.Grow) {
+      const double needed =
+          placed.Lines.empty() ? 0 : placed.Lines.back().Bottom - placed.Box.top();
+      placed.Box.setHeight(std::max(box.Height, needed));
+      if (needed > box.Height + kFitTolerance) {
+        grown.emplace_back(box.Top + box.Height, shift + needed - box.Height);
+      }
+    }
+    texts[i] = std::move(placed);
+  }
+  for (TPlacedText& text : texts) {
+    page.Texts.push_back(std::move(text));
+  }
+  const double height = band.Height + shiftAt(band.Height);
+  page.Bands.push_back({kind, QRectF(left, top, FLayout.PrintableWidth(), height)});
+  const auto y = [&](double value) { return top + value + shiftAt(value); };
   for (const TRule& rule : band.Rules) {
     page.Rules.push_back(
-        {QLineF(left + rule.X1, top + rule.Y1, left + rule.X2, top + rule.Y2), rule.LineWidth});
+        {QLineF(left + rule.X1, y(rule.Y1), left + rule.X2, y(rule.Y2)), rule.LineWidth});
   }
   for (const TPicture& picture : band.Pictures) {
     page.Pictures.push_back(
-        {QRectF(left + picture.Left, top + picture.Top, picture.Width, picture.Height),
+        {QRectF(left + picture.Left, y(picture.Top), picture.Width, picture.Height),
          picture.Resource});
   }
+  for (const TDrawingBox& drawing : band.Drawings) {
+    page.Drawings.push_back(
+        {QRectF(left + drawing.Left, y(drawing.Top), drawing.Width, drawing.Height),
+         drawing.Drawing});
+  }
+  return height;
+}
+
+TReport::TRows TReport::ReadRows(const TBand& band, const std::string& where) const {
+  const auto dataSet = FDataSets.find(band.DataSet);
+  if (dataSet == FDataSets.end()) {
+    throw EReportError(where + band.Name + ": no dataset named \"" + band.DataSet + "\"");
+  }
+  const TReportDataSet& data = *dataSet->second;
+  TRows rows;
   for (const TTextBox& box : band.Texts) {
-    const QString text = QString::fromStdString(Resolve(box.Parts, lookup));
-    page.Texts.push_back(FTexts->Layout(box, text, left, top));
+    std::vector<TTextPart> parts = box.Parts;
+    if (!box.AlertWhen.empty()) {
+      parts.push_back({true, box.AlertWhen});
+    }
+    for (const TTextPart& part : parts) {
+      if (part.IsReference &&
+          std::find(data.Fields().begin(), data.Fields().end(), part.Text) != data.Fields().end()) {
+        rows.Fields.push_back(part.Text);
+      }
+    }
+  }
+  for (data.First(); !data.Eof(); data.Next()) {
+    if (static_cast<long>(rows.Values.size()) >= kMaxRows) {
+      throw EReportError(where + "dataset \"" + data.UserName() + "\" does not end");
+    }
+    std::vector<std::string>& row = rows.Values.emplace_back();
+    for (const std::string& field : rows.Fields) {
+      row.push_back(data.Value(field));
+    }
+  }
+  return rows;
+}
+
+void TReport::CheckResources(const TBand& band, const std::string& where) {
+  for (const TPicture& picture : band.Pictures) {
+    if (FPictures.count(picture.Resource) == 0) {
+      QImage image(QString::fromStdString(picture.Resource));
+      if (image.isNull()) {
+        throw EReportError(where + "picture \"" + picture.Resource + "\" cannot be loaded");
+      }
+      FPictures.emplace(picture.Resource, std::move(image));
+    }
+  }
+  for (const TDrawingBox& drawing : band.Drawings) {
+    if (FDrawings.find(drawing.Drawing) == FDrawings.end()) {
+      throw EReportError(where + band.Name + ": no drawing named \"" + drawing.Drawing + "\"");
+    }
+  }
+  for (const TBand& header : band.ColumnHeader) {
+    CheckResources(header, where);
   }
 }
 
@@ -115,190 +252,122 @@ void TReport::Prepare() {
     throw EReportError("report: no template loaded");
   }
   const std::string where = "template \"" + FLayout.Name + "\": ";
-  const auto dataSet = FDataSets.find(FLayout.MasterData.DataSet);
-  if (dataSet == FDataSets.end()) {
-    throw EReportError(where + "band \"masterData\": no dataset named \"" +
-                       FLayout.MasterData.DataSet + "\"");
+  std::vector<const TBand*> bands = {&FLayout.PageHeader, &FLayout.Header, &FLayout.PageFooter};
+  if (FLayout.HasMasterData) {
+    bands.push_back(&FLayout.MasterData);
   }
-  for (const TBand* band :
-       {&FLayout.PageHeader, &FLayout.Header, &FLayout.MasterData, &FLayout.PageFooter}) {
-    for (const TPicture& picture : band->Pictures) {
-      if (FPictures.count(picture.Resource) == 0) {
-        QImage image(QString::fromStdString(picture.Resource));
-        if (image.isNull()) {
-          throw EReportError(where + "picture \"" + picture.Resource + "\" cannot be loaded");
-        }
-        FPictures.emplace(picture.Resource, std::move(image));
-      }
-    }
+  for (const TBand& band : FLayout.Body) {
+    bands.push_back(&band);
+  }
+  for (const TBand* band : bands) {
+    CheckResources(*band, where);
   }
   if (!FTexts) {
     FTexts = std::make_unique<TTextLayouter>(ReportFontFamily());
   }
 
-  // First the rows: the fields the master data band shows, row by row.
-  const TReportDataSet& data = *dataSet->second;
-  std::vector<std::string> fields;
-  for (const TTextBox& box : FLayout.MasterData.Texts) {
-    for (const TTextPart& part : box.Parts) {
-      if (part.IsReference &&
-          std::find(data.Fields().begin(), data.Fields().end(), part.Text) != data.Fields().end()) {
-        fields.push_back(part.Text);
-      }
+  // The bands in their order down the pages, with the rows of their datasets.
+  struct TFlow {
+    const TBand* Band;
+    TBandKind Kind;
+    const TRows* Rows = nullptr;
+    std::size_t Row = 0;
+  };
+  std::vector<TRows> rowSets;
+  rowSets.reserve(bands.size());
+  std::vector<TFlow> flow = {{&FLayout.Header, TBandKind::HEADER}};
+  const auto addRows = [&](const TBand& band, TBandKind kind) {
+    const TRows& rows = rowSets.emplace_back(ReadRows(band, where));
+    for (std::size_t r = 0; r < rows.Values.size(); ++r) {
+      flow.push_back({&band, kind, &rows, r});
+    }
+  };
+  if (FLayout.HasMasterData) {
+    addRows(FLayout.MasterData, TBandKind::MASTER_DATA);
+  }
+  for (const TBand& band : FLayout.Body) {
+    if (band.DataSet.empty()) {
+      flow.push_back({&band, TBandKind::BODY});
+    } else {
+      addRows(band, TBandKind::BODY);
     }
   }
-  std::vector<std::vector<std::string>> rows;
-  for (data.First(); !data.Eof(); data.Next()) {
-    if (static_cast<long>(rows.size()) >= kMaxRows) {
-      throw EReportError(where + "dataset \"" + data.UserName() + "\" does not end");
-    }
-    std::vector<std::string>& row = rows.emplace_back();
-    for (const std::string& field : fields) {
-      row.push_back(data.Value(field));
-    }
-  }
-
-  // Then the pages: rows are counted onto pages by band height, so the page count is
-  // known before any page header or footer text is resolved.
-  const double top = FLayout.MarginTop;
-  const double footerTop = top + FLayout.PrintableHeight() - FLayout.PageFooter.Height;
-  std::vector<std::vector<std::pair<std::size_t, double>>> rowsOnPage(1);
-  double cursor = top + FLayout.PageHeader.Height + FLayout.Header.Height;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (cursor + FLayout.MasterData.Height > footerTop + kFitTolerance) {
-      rowsOnPage.emplace_back();
-      cursor = top + FLayout.PageHeader.Height;
-    }
-    rowsOnPage.back().emplace_back(r, cursor);
-    cursor += FLayout.MasterData.Height;
-  }
-
-  const std::string total = std::to_string(rowsOnPage.size());
-  std::vector<TReportPage> pages(rowsOnPage.size());
-  for (std::size_t p = 0; p < pages.size(); ++p) {
-    const std::string number = std::to_string(p + 1);
-    const std::vector<std::string>* row = nullptr;
-    const TLookup lookup = [&](const std::string& name) -> const std::string* {
-      if (name == "Page#") {
-        return &number;
+  const auto lookupFor = [this](const std::string* number, const std::string* total,
+                                const TFlow* item) -> TLookup {
+    return [=, this](const std::string& name) -> const std::string* {
+      if (number && name == "Page#") {
+        return number;
       }
-      if (name == "TotalPages#") {
-        return &total;
+      if (total && name == "TotalPages#") {
+        return total;
       }
-      if (row) {
+      if (item && item->Rows) {
+        const std::vector<std::string>& fields = item->Rows->Fields;
         const auto field = std::find(fields.begin(), fields.end(), name);
         if (field != fields.end()) {
-          return &(*row)[static_cast<std::size_t>(field - fields.begin())];
+          return &item->Rows->Values[item->Row][static_cast<std::size_t>(field - fields.begin())];
         }
       }
       return Variable(name);
     };
-    PlaceBand(pages[p], TBandKind::PAGE_HEADER, FLayout.PageHeader, top, lookup);
-    if (p == 0) {
-      PlaceBand(pages[p], TBandKind::HEADER, FLayout.Header, top + FLayout.PageHeader.Height,
-                lookup);
+  };
+
+  // Bands are laid out at the top of a scratch page and moved onto the pages, so the page
+  // count is known before any page header or footer text is resolved.
+  const double top = FLayout.MarginTop;
+  const double footerTop = top + FLayout.PrintableHeight() - FLayout.PageFooter.Height;
+  double headerHeight = 0;
+  {
+    TReportPage scratch;
+    headerHeight = PlaceBand(scratch, TBandKind::PAGE_HEADER, FLayout.PageHeader, 0,
+                             lookupFor(&kPageNumberPlaceholder, &kPageNumberPlaceholder, nullptr));
+  }
+  const double contentTop = top + headerHeight;
+  std::vector<TReportPage> bodies(1);
+  double cursor = contentTop;
+  for (const TFlow& item : flow) {
+    TReportPage piece;
+    const double height =
+        PlaceBand(piece, item.Kind, *item.Band, 0, lookupFor(nullptr, nullptr, &item));
+    const TBand* columnHeader =
+        item.Band->ColumnHeader.empty() ? nullptr : &item.Band->ColumnHeader.front();
+    TReportPage headerPiece;
+    const double columnHeaderHeight =
+        columnHeader ? PlaceBand(headerPiece, TBandKind::COLUMN_HEADER, *columnHeader, 0,
+                                 lookupFor(nullptr, nullptr, nullptr))
+                     : 0.0;
+    // A column header stays with the first row below it.
+    const bool firstRow = item.Rows && item.Row == 0;
+    bool newPage = false;
+    if (cursor + height + (firstRow ? columnHeaderHeight : 0) > footerTop + kFitTolerance &&
+        cursor > contentTop + kFitTolerance) {
+      bodies.emplace_back();
+      cursor = contentTop;
+      newPage = true;
     }
-    for (const auto& [r, rowTop] : rowsOnPage[p]) {
-      row = &rows[r];
-      PlaceBand(pages[p], TBandKind::MASTER_DATA, FLayout.MasterData, rowTop, lookup);
+    const bool withHeader = columnHeader && (firstRow || newPage);
+    if (cursor + height + (withHeader ? columnHeaderHeight : 0) > footerTop + kFitTolerance) {
+      throw EReportError(where + item.Band->Name + ": its texts make it taller than a page");
     }
-    row = nullptr;
-    PlaceBand(pages[p], TBandKind::PAGE_FOOTER, FLayout.PageFooter, footerTop, lookup);
+    if (withHeader) {
+      Shift(bodies.back(), headerPiece, cursor);
+      cursor += columnHeaderHeight;
+    }
+    Shift(bodies.back(), piece, cursor);
+    cursor += height;
+  }
+
+  const std::string total = std::to_string(bodies.size());
+  std::vector<TReportPage> pages(bodies.size());
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const std::string number = std::to_string(p + 1);
+    PlaceBand(pages[p], TBandKind::PAGE_HEADER, FLayout.PageHeader, top,
+              lookupFor(&number, &total, nullptr));
+    Shift(pages[p], bodies[p], 0);
+    PlaceBand(pages[p], TBandKind::PAGE_FOOTER, FLayout.PageFooter, footerTop,
+              lookupFor(&number, &total, nullptr));
   }
   FPages = std::move(pages);
-}
-
-void TReport::PaintPage(int index, QPainter& painter, double dotsPerMm) const {
-  const TReportPage& page = FPages.at(static_cast<std::size_t>(index));
-  painter.save();
-  const double scale = dotsPerMm / kLayoutDotsPerMm;
-  painter.scale(scale, scale);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                         QPainter::SmoothPixmapTransform);
-  for (const TPlacedRule& rule : page.Rules) {
-    QPen pen(Qt::black);
-    pen.setWidthF(Dots(rule.Width));
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    painter.drawLine(QLineF(Dots(rule.Line.x1()), Dots(rule.Line.y1()), Dots(rule.Line.x2()),
-                            Dots(rule.Line.y2())));
-  }
-  for (const TPlacedPicture& picture : page.Pictures) {
-    const QImage& image = FPictures.at(picture.Resource);
-    const QRectF box(Dots(picture.Rect.x()), Dots(picture.Rect.y()), Dots(picture.Rect.width()),
-                     Dots(picture.Rect.height()));
-    // The picture keeps its proportions, centred in its box.
-    QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(), size);
-    target.moveCenter(box.center());
-    painter.drawImage(target, image);
-  }
-  painter.setPen(Qt::black);
-  for (const TPlacedText& text : page.Texts) {
-    painter.setClipRect(QRectF(Dots(text.Box.x()), Dots(text.Box.y()), Dots(text.Box.width()),
-                               Dots(text.Box.height())));
-    for (const TTextLine& line : text.Lines) {
-      for (const TTextFragment& fragment : line.Fragments) {
-        painter.setFont(FTexts->Font(fragment.Font));
-        painter.drawText(QPointF(Dots(fragment.X), Dots(fragment.Baseline)), fragment.Text);
-      }
-    }
-  }
-  painter.setClipping(false);
-  painter.restore();
-}
-
-void TReport::Print(QPagedPaintDevice& device) const {
-  Print(device, 1, PageCount());
-}
-
-void TReport::Print(QPagedPaintDevice& device, int fromPage, int toPage) const {
-  if (FPages.empty()) {
-    throw EReportError("report: no pages prepared");
-  }
-  fromPage = std::max(fromPage, 1);
-  toPage = std::min(toPage, PageCount());
-  if (fromPage > toPage) {
-    throw EReportError("report: no page from " + std::to_string(fromPage) + " to " +
-                       std::to_string(toPage));
-  }
-  const QSizeF size = PageSizeMm();
-  const bool landscape = size.width() > size.height();
-  device.setPageLayout(
-      QPageLayout(QPageSize(landscape ? size.transposed() : size, QPageSize::Millimeter),
-                  landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
-  QPainter painter;
-  if (!painter.begin(&device)) {
-    throw EReportError("report: the output device cannot be drawn on");
-  }
-  const double dotsPerMm = device.logicalDpiX() / 25.4;
-  for (int i = fromPage - 1; i < toPage; ++i) {
-    if (i > fromPage - 1) {
-      device.newPage();
-    }
-    PaintPage(i, painter, dotsPerMm);
-  }
-  painter.end();
-}
-
-QByteArray TReport::ToPdf() const {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("VEK"));
-    Print(writer);
-  }
-  return buffer.data();
-}
-
-void TReport::SavePdf(const QString& path) const {
-  const QByteArray pdf = ToPdf();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
-    throw EReportError("PDF file \"" + path.toStdString() +
-                       "\" cannot be written: " + file.errorString().toStdString());
-  }
 }
 
 }  // namespace vek

@@ -21,7 +21,7 @@ class QPagedPaintDevice;
 
 namespace vek {
 
-enum class TBandKind { PAGE_HEADER, HEADER, MASTER_DATA, PAGE_FOOTER };
+enum class TBandKind { PAGE_HEADER, HEADER, MASTER_DATA, BODY, COLUMN_HEADER, PAGE_FOOTER };
 
 // Where a band landed on a page, in mm from the paper's top left corner.
 struct TPlacedBand {
@@ -39,12 +39,24 @@ struct TPlacedPicture {
   std::string Resource;
 };
 
+struct TPlacedDrawing {
+  QRectF Rect;  // mm, page coordinates
+  std::string Drawing;
+};
+
+// Paints a drawing box: the painter's origin is the box's top left corner and one unit is
+// one layout dot (kLayoutDotsPerMm per mm); `size` is the box in layout dots; `family` is
+// the report font.
+using TDrawingFunction =
+    std::function<void(QPainter& painter, const QSizeF& size, const QString& family)>;
+
 // One prepared page: everything on it placed, all texts resolved and laid out.
 struct TReportPage {
   std::vector<TPlacedBand> Bands;
   std::vector<TPlacedText> Texts;
   std::vector<TPlacedRule> Rules;
   std::vector<TPlacedPicture> Pictures;
+  std::vector<TPlacedDrawing> Drawings;
 };
 
 // A report: a template loaded from data, its variables, the datasets it knows by user
@@ -66,10 +78,13 @@ class TReport : public TReportTemplate {
 
   // The master data band finds its dataset by user name; not owned.
   void AddDataSet(const TReportDataSet* dataSet);
+  // The function that paints the template's drawing boxes named `name`.
+  void SetDrawing(std::string name, TDrawingFunction drawing);
 
-  // Lays out all pages from the variables and the dataset's rows; throws EReportError
-  // (no template, unknown dataset, missing picture, no report font). The pages of an
-  // earlier preparation stay until this one succeeds.
+  // Lays out all pages from the variables and the datasets' rows; throws EReportError
+  // (no template, unknown dataset, missing picture or drawing, a grown band taller than
+  // a page, no report font). The pages of an earlier preparation stay until this one
+  // succeeds.
   void Prepare();
 
   int PageCount() const { return static_cast<int>(FPages.size()); }
@@ -88,10 +103,14 @@ class TReport : public TReportTemplate {
   void SavePdf(const QString& path) const;
 
  private:
-  std::string Resolve(const std::vector<TTextPart>& parts,
-                      const std::function<const std::string*(const std::string&)>& lookup) const;
-  void PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, double top,
-                 const std::function<const std::string*(const std::string&)>& lookup);
+  using TLookup = std::function<const std::string*(const std::string&)>;
+  struct TRows;
+  std::string Resolve(const std::vector<TTextPart>& parts, const TLookup& lookup) const;
+  // Places the band with its top at `top`; returns its height, grown where its texts grow.
+  double PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, double top,
+                   const TLookup& lookup);
+  TRows ReadRows(const TBand& band, const std::string& where) const;
+  void CheckResources(const TBand& band, const std::string& where);
 
   TReportLayout FLayout;
   bool FLoaded = false;
@@ -99,6 +118,7 @@ class TReport : public TReportTemplate {
   std::map<std::string, const TReportDataSet*, std::less<>> FDataSets;
   std::unique_ptr<TTextLayouter> FTexts;
   std::map<std::string, QImage> FPictures;
+  std::map<std::string, TDrawingFunction, std::less<>> FDrawings;
   std::vector<TReportPage> FPages;
 };
 

@@ -106,20 +106,44 @@ class TLayoutReader {
     if (!bands.contains(key)) {
       Fail(where, "is missing");
     }
-    const json& object = bands.at(key);
     const bool isMaster = std::string_view(key) == "masterData";
-    if (isMaster) {
+    TBand band = BandObject(bands.at(key), where, printableWidth, isMaster, false);
+    if (std::string_view(key) == "pageFooter") {
+      for (const TTextBox& box : band.Texts) {
+        if (box.Grow) {
+          Fail(where, "a text of the page footer cannot grow");
+        }
+      }
+    }
+    return band;
+  }
+
+  // A band object; with `needsDataSet` it must name a dataset, with `inBody` it may name
+  // one and then carry a column header.
+  TBand BandObject(const json& object, const std::string& where, double printableWidth,
+                   bool needsDataSet, bool inBody) const {
+    if (needsDataSet) {
       CheckMembers(object, where, {"height", "dataSet", "items"});
+    } else if (inBody) {
+      CheckMembers(object, where, {"height", "items"}, {"dataSet", "columnHeader"});
     } else {
       CheckMembers(object, where, {"height", "items"});
     }
     TBand band;
+    band.Name = where;
     band.Height = Number(object, where, "height");
-    if (isMaster) {
+    if (object.contains("dataSet")) {
       band.DataSet = Text(object, where, "dataSet");
       if (band.Height <= 0) {
         Fail(where, "\"height\" must be greater than 0");
       }
+    }
+    if (object.contains("columnHeader")) {
+      if (band.DataSet.empty()) {
+        Fail(where, "a column header needs a \"dataSet\"");
+      }
+      band.ColumnHeader.push_back(BandObject(object.at("columnHeader"), where + " column header",
+                                             printableWidth, false, false));
     }
     const json& items = object.at("items");
     if (!items.is_array()) {
@@ -133,12 +157,12 @@ class TLayoutReader {
 
   void Item(const json& item, const std::string& where, double width, TBand& band) const {
     if (!item.is_object() || !item.contains("type") || !item.at("type").is_string()) {
-      Fail(where, "needs a \"type\" of \"text\", \"rule\" or \"picture\"");
+      Fail(where, "needs a \"type\" of \"text\", \"rule\", \"picture\" or \"drawing\"");
     }
     const std::string type = item.at("type").get<std::string>();
     if (type == "text") {
       CheckMembers(item, where, {"type", "left", "top", "width", "height", "fontSize", "text"},
-                   {"bold", "align", "wordWrap", "padding"});
+                   {"bold", "align", "wordWrap", "padding", "grow", "markup", "alertWhen"});
       TTextBox box;
       box.Left = Number(item, where, "left");
       box.Top = Number(item, where, "top");
@@ -151,6 +175,11 @@ class TLayoutReader {
       box.Bold = Flag(item, where, "bold");
       box.WordWrap = Flag(item, where, "wordWrap");
       box.Padding = Number(item, where, "padding");
+      box.Grow = Flag(item, where, "grow");
+      box.Markup = !item.contains("markup") || Flag(item, where, "markup");
+      if (item.contains("alertWhen")) {
+        box.AlertWhen = Text(item, where, "alertWhen");
+      }
       if (item.contains("align")) {
         const std::string align = Text(item, where, "align");
         if (align == "left") {
@@ -189,6 +218,17 @@ class TLayoutReader {
       CheckInside(where, picture.Left, picture.Top, picture.Left + picture.Width,
                   picture.Top + picture.Height, width, band.Height);
       band.Pictures.push_back(std::move(picture));
+    } else if (type == "drawing") {
+      CheckMembers(item, where, {"type", "left", "top", "width", "height", "drawing"});
+      TDrawingBox drawing;
+      drawing.Left = Number(item, where, "left");
+      drawing.Top = Number(item, where, "top");
+      drawing.Width = Number(item, where, "width");
+      drawing.Height = Number(item, where, "height");
+      drawing.Drawing = Text(item, where, "drawing");
+      CheckInside(where, drawing.Left, drawing.Top, drawing.Left + drawing.Width,
+                  drawing.Top + drawing.Height, width, band.Height);
+      band.Drawings.push_back(std::move(drawing));
     } else {
       Fail(where, "unknown type \"" + type + "\"");
     }
@@ -255,12 +295,37 @@ TReportLayout ParseReportLayout(std::string_view text, std::string_view name) {
     reader.Fail("page", "the margins leave no printable area");
   }
   const json& bands = root.at("bands");
-  reader.CheckMembers(bands, "bands", {}, {"pageHeader", "header", "masterData", "pageFooter"});
+  reader.CheckMembers(bands, "bands", {},
+                      {"pageHeader", "header", "masterData", "body", "pageFooter"});
   const double width = layout.PrintableWidth();
   layout.PageHeader = reader.Band(bands, "pageHeader", width);
   layout.Header = reader.Band(bands, "header", width);
-  layout.MasterData = reader.Band(bands, "masterData", width);
+  layout.HasMasterData = bands.contains("masterData");
+  if (layout.HasMasterData) {
+    layout.MasterData = reader.Band(bands, "masterData", width);
+  }
   layout.PageFooter = reader.Band(bands, "pageFooter", width);
+  if (bands.contains("body")) {
+    const json& body = bands.at("body");
+    if (!body.is_array()) {
+      reader.Fail("band \"body\"", "must be a list of bands");
+    }
+    for (std::size_t i = 0; i < body.size(); ++i) {
+      TBand band =
+          reader.BandObject(body[i], "body band " + std::to_string(i + 1), width, false, true);
+      // A body band (with its column header) must fit on a page of its own.
+      double need = layout.PageHeader.Height + band.Height + layout.PageFooter.Height;
+      if (!band.ColumnHeader.empty()) {
+        need += band.ColumnHeader.front().Height;
+      }
+      if (need > layout.PrintableHeight() + kEdgeTolerance) {
+        reader.Fail(band.Name, "with page header and page footer needs " + TLayoutReader::Mm(need) +
+                                   ", more than the printable height of " +
+                                   TLayoutReader::Mm(layout.PrintableHeight()));
+      }
+      layout.Body.push_back(std::move(band));
+    }
+  }
   // The first page carries the page header, the header, one row and the page footer;
   // if they do not fit, pagination could never place a row.
   const double first = layout.PageHeader.Height + layout.Header.Height + layout.MasterData.Height +

@@ -4,19 +4,33 @@
 #include <string_view>
 #include <vector>
 
-// A report template as data: a page and four bands of text boxes, rules and pictures,
-// everything placed in millimetres. Band items are placed relative to the band's top
-// left corner, which sits on the left margin. The JSON form:
+// A report template as data: a page and bands of text boxes, rules, pictures and
+// drawings, everything placed in millimetres. Band items are placed relative to the
+// band's top left corner, which sits on the left margin. The JSON form:
 //   {"page": {"width", "height", "marginLeft", "marginRight", "marginTop", "marginBottom"},
-//    "bands": {"pageHeader", "header", "masterData", "pageFooter"}}
+//    "bands": {"pageHeader", "header", "masterData" (optional), "body" (optional),
+//              "pageFooter"}}
 // each band {"height", "items": [...]}, the master data band also "dataSet" (the user name
-// of its dataset); items by "type":
+// of its dataset). "body" is a list of bands that follow the master data rows down the
+// pages; a body band with "dataSet" is repeated for every row of that dataset, and its
+// optional "columnHeader" band ({"height", "items"}) stands above its first row and again
+// at the top of every page its rows continue on. A band that does not fit below the one
+// before it starts a new page. Items by "type":
 //   "text":    "left", "top", "width", "height", "fontSize" (pt), "text"; optional "bold",
-//              "align" ("left", "center", "right"), "wordWrap", "padding" (mm)
-//   "rule":    "x1", "y1", "x2", "y2"; optional "lineWidth" (mm)
+//              "align" ("left", "center", "right"), "wordWrap", "padding" (mm),
+//              "grow" (the box grows downwards until every line fits, and everything
+//              of its band that starts below it moves down with it; not in the page
+//              footer), "markup" (false: the tags are shown as text, for
+//              boxes that show values exactly as given), "alertWhen" (a name: when it resolves to a
+//              non-empty text the box is set bold and in red)
+//   "rule":    "x1", "y1", "x2", "y2"; optional "lineWidth" (mm); an end below a grown
+//              text moves down with it
 //   "picture": "left", "top", "width", "height", "resource"
-// A text shows "[Name]" as the variable Name, in the master data band first as the field
-// Name of the current row; "[Page#]" and "[TotalPages#]" are the page number and count.
+//   "drawing": "left", "top", "width", "height", "drawing" (the name under which the
+//              document's code registers a function that paints the box)
+// A text shows "[Name]" as the variable Name, in a band with a dataset first as the field
+// Name of the current row; "[Page#]" and "[TotalPages#]" are the page number and count
+// in the page header and the page footer.
 namespace vek {
 
 enum class TTextAlign { LEFT, CENTER, RIGHT };
@@ -34,6 +48,9 @@ struct TTextBox {
   TTextAlign Align = TTextAlign::LEFT;
   bool WordWrap = false;
   double Padding = 0;  // mm kept free inside the box on the left and the right
+  bool Grow = false;
+  bool Markup = true;     // the simple tags are read as markup
+  std::string AlertWhen;  // a name; empty for none
   std::vector<TTextPart> Parts;
 };
 
@@ -47,12 +64,20 @@ struct TPicture {
   std::string Resource;  // a Qt resource path such as ":/report/logo.png"
 };
 
+struct TDrawingBox {
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  std::string Drawing;
+};
+
 struct TBand {
+  std::string Name;  // where it stands in the template, for messages
   double Height = 0;
-  std::string DataSet;  // user name of the dataset; master data only
+  std::string DataSet;  // user name of the dataset; master data and body bands only
   std::vector<TTextBox> Texts;
   std::vector<TRule> Rules;
   std::vector<TPicture> Pictures;
+  std::vector<TDrawingBox> Drawings;
+  std::vector<TBand> ColumnHeader;  // none or one; body bands with a dataset only
 };
 
 struct TReportLayout {
@@ -60,6 +85,8 @@ struct TReportLayout {
   double PageWidth = 210, PageHeight = 297;
   double MarginLeft = 0, MarginRight = 0, MarginTop = 0, MarginBottom = 0;
   TBand PageHeader, Header, MasterData, PageFooter;
+  bool HasMasterData = false;
+  std::vector<TBand> Body;
 
   double PrintableWidth() const { return PageWidth - MarginLeft - MarginRight; }
   double PrintableHeight() const { return PageHeight - MarginTop - MarginBottom; }
@@ -67,7 +94,8 @@ struct TReportLayout {
 
 // Reads and checks a template; throws EReportError naming `name` and the element at
 // fault for invalid JSON, an unknown or missing member, a wrong type, a missing band, a
-// box outside its band or the printable width, or bands that leave no room for a row.
+// box outside its band or the printable width, or bands that leave no room for a row or
+// a body band.
 TReportLayout ParseReportLayout(std::string_view json, std::string_view name);
 
 // Splits a text into literal parts and "[Name]" references. A '[' without a closing

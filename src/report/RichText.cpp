@@ -112,9 +112,28 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, doub
   std::vector<double> widths(1, 0.0);
   bool wrapped = false;  // the current line began where a long line was broken
   const auto newLine = [&] {
-    while (!lines.back().empty() && lines.back().back().Text.trimmed().isEmpty()) {
-      widths.back() -= lines.back().back().Width;
-      lines.back().pop_back();
+    // Trailing blanks go, also those at the end of a fragment, so that a right-aligned
+    // line ends on the box's edge.
+    while (!lines.back().empty()) {
+      TTextFragment& last = lines.back().back();
+      qsizetype kept = last.Text.size();
+      while (kept > 0 && last.Text[kept - 1].isSpace()) {
+        --kept;
+      }
+      if (kept == last.Text.size()) {
+        break;
+      }
+      if (kept == 0) {
+        widths.back() -= last.Width;
+        lines.back().pop_back();
+        continue;
+      }
+      const double width =
+          Entry(last.Font).Metrics.horizontalAdvance(last.Text.left(kept)) / kLayoutDotsPerMm;
+      widths.back() -= last.Width - width;
+      last.Width = width;
+      last.Text.truncate(kept);
+      break;
     }
     lines.emplace_back();
     widths.push_back(0.0);
@@ -130,7 +149,9 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, doub
     widths.back() += width;
   };
 
-  for (const TTextRun& run : ParseSimpleTags(text)) {
+  const std::vector<TTextRun> runs =
+      box.Markup ? ParseSimpleTags(text) : std::vector<TTextRun>{TTextRun{text}};
+  for (const TTextRun& run : runs) {
     const int font = FontIndex(box.FontSize, box.Bold || run.Bold, run.Script);
     const QFontMetricsF& metrics = Entry(font).Metrics;
     const double shift = run.Script == TScript::SUB     ? kSubscriptDrop * em

@@ -51,6 +51,7 @@ struct TPlacedText {
   QRectF Box;  // mm, page coordinates
   std::vector<TTextLine> Lines;
   bool Truncated = false;  // lines were left out because the box is too low
+  bool Alert = false;      // drawn in red: the box's alert name has a value
 };
 
 class TTextLayouter {
@@ -62,6 +63,7 @@ class TTextLayouter {
   TPlacedText Layout(const TTextBox& box, const QString& text, double left, double top);
 
   const QFont& Font(int index) const { return FFonts[index]->Font; }
+  const QString& Family() const { return FFamily; }
 
  private:
   struct TFontEntry {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The calculation document's own captions, German and English, as template variables.
+namespace vek {
+
+enum class TCalcDocLanguage { DE, EN };
+
+// (variable name, text) for every caption of the document's template.
+const std::vector<std::pair<std::string, std::string>>& CalcDocTexts(TCalcDocLanguage language);
+
+}  // namespace vek
