@@ -57,7 +57,38 @@ void Shift(TReportPage& to, const TReportPage& from, double dy) {
   }
 }
 
+// The smallest share of its size a shrinking text is set in, and the step down.
+constexpr double kMinShrinkShare = 0.6;
+constexpr double kShrinkStepPt = 0.25;
+
+// Whether every line is there and none reaches past the box's inner width.
+bool Fits(const TPlacedText& placed, const TTextBox& box) {
+  if (placed.Truncated) {
+    return false;
+  }
+  const double right = placed.Box.right() - box.Padding + kFitTolerance;
+  for (const TTextLine& line : placed.Lines) {
+    for (const TTextFragment& fragment : line.Fragments) {
+      if (fragment.X + fragment.Width > right) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+TPlacedText TReport::LayoutShrinking(const TTextBox& box, const QString& text, double left,
+                                     double top) {
+  TPlacedText placed = FTexts->Layout(box, text, left, top);
+  TTextBox smaller = box;
+  while (!Fits(placed, box) && smaller.FontSize - kShrinkStepPt >= box.FontSize * kMinShrinkShare) {
+    smaller.FontSize -= kShrinkStepPt;
+    placed = FTexts->Layout(smaller, text, left, top);
+  }
+  return placed;
+}
 
 // The rows of one dataset: the fields its band shows, row by row.
 struct TReport::TRows {
@@ -152,7 +183,8 @@ double TReport::PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, 
     const std::string* alert = box.AlertWhen.empty() ? nullptr : lookup(box.AlertWhen);
     const bool alerted = alert && !alert->empty();
     if (!box.Grow && !alerted) {
-      texts[i] = FTexts->Layout(box, text, left, top + shift);
+      texts[i] = box.Shrink ? LayoutShrinking(box, text, left, top + shift)
+                            : FTexts->Layout(box, text, left, top + shift);
       continue;
     }
     TTextBox shown = box;

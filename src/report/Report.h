@@ -109,6 +109,8 @@ class TReport : public TReportTemplate {
   // Places the band with its top at `top`; returns its height, grown where its texts grow.
   double PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, double top,
                    const TLookup& lookup);
+  // Lays the text out in the box, set smaller step by step while it does not fit.
+  TPlacedText LayoutShrinking(const TTextBox& box, const QString& text, double left, double top);
   TRows ReadRows(const TBand& band, const std::string& where) const;
   void CheckResources(const TBand& band, const std::string& where);
 

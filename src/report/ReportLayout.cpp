@@ -161,8 +161,9 @@ class TLayoutReader {
     }
     const std::string type = item.at("type").get<std::string>();
     if (type == "text") {
-      CheckMembers(item, where, {"type", "left", "top", "width", "height", "fontSize", "text"},
-                   {"bold", "align", "wordWrap", "padding", "grow", "markup", "alertWhen"});
+      CheckMembers(
+          item, where, {"type", "left", "top", "width", "height", "fontSize", "text"},
+          {"bold", "align", "wordWrap", "padding", "grow", "shrink", "markup", "alertWhen"});
       TTextBox box;
       box.Left = Number(item, where, "left");
       box.Top = Number(item, where, "top");
@@ -176,6 +177,7 @@ class TLayoutReader {
       box.WordWrap = Flag(item, where, "wordWrap");
       box.Padding = Number(item, where, "padding");
       box.Grow = Flag(item, where, "grow");
+      box.Shrink = Flag(item, where, "shrink");
       box.Markup = !item.contains("markup") || Flag(item, where, "markup");
       if (item.contains("alertWhen")) {
         box.AlertWhen = Text(item, where, "alertWhen");

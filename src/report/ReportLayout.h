@@ -20,7 +20,9 @@
 //              "align" ("left", "center", "right"), "wordWrap", "padding" (mm),
 //              "grow" (the box grows downwards until every line fits, and everything
 //              of its band that starts below it moves down with it; not in the page
-//              footer), "markup" (false: the tags are shown as text, for
+//              footer), "shrink" (a text that does not fit the box is set in a
+//              smaller size, down to 60 % of "fontSize", before anything is cut),
+//              "markup" (false: the tags are shown as text, for
 //              boxes that show values exactly as given), "alertWhen" (a name: when it resolves to a
 //              non-empty text the box is set bold and in red)
 //   "rule":    "x1", "y1", "x2", "y2"; optional "lineWidth" (mm); an end below a grown
@@ -49,6 +51,7 @@ struct TTextBox {
   bool WordWrap = false;
   double Padding = 0;  // mm kept free inside the box on the left and the right
   bool Grow = false;
+  bool Shrink = false;    // a text too wide or too long for the box is set smaller
   bool Markup = true;     // the simple tags are read as markup
   std::string AlertWhen;  // a name; empty for none
   std::vector<TTextPart> Parts;

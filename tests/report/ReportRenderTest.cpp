@@ -106,6 +106,30 @@ TEST(ReportText, ValuesShowExactlyAsGiven) {
   }
 }
 
+TEST(ReportText, LongHeaderAndFooterValuesAreSetSmallerRatherThanCut) {
+  TPartsList parts({{"1", "Pos. 2 – Attika Nordost", "4", "VEK-NJ ‒ 3 ‒ 550 ‒ 40"}});
+  const QString company = QStringLiteral("Ingenieurgesellschaft Müller & Söhne GmbH & Co. KG");
+  const QString address = QStringLiteral("Beispielstraße 1, 12345 Musterstadt, Germany");
+  parts.Report.SetVariable("RCompany", company.toStdString());
+  parts.Report.SetVariable("RFooterAdress", address.toStdString());
+  parts.Report.Prepare();
+  int found = 0;
+  for (const TPlacedText& text : parts.Report.Page(0).Texts) {
+    const QString shown = BoxText(text);
+    if (shown != company && shown != address && shown != "Pos. 2 – Attika Nordost") {
+      continue;
+    }
+    ++found;
+    EXPECT_FALSE(text.Truncated) << shown.toStdString();
+    for (const TTextLine& line : text.Lines) {
+      for (const TTextFragment& fragment : line.Fragments) {
+        EXPECT_LE(fragment.X + fragment.Width, text.Box.right() + 1e-6) << shown.toStdString();
+      }
+    }
+  }
+  EXPECT_EQ(found, 3) << "each text shows whole on one line";
+}
+
 TEST(ReportText, DescriptionTallerThanItsBoxStaysInsideItsRow) {
   const std::vector<std::string> fields = {"RMatPosValue", "RCountValue", "RDescriptionValue"};
   std::string description;
