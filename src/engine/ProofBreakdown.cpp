@@ -33,7 +33,9 @@ bool IsGeometryCheckKey(std::string_view key) {
 TProofRow RowOf(const std::string& key, const TVEKProof& proof, const std::string& decisiveProof) {
   TProofRow row;
   row.Key = key;
-  row.Title = Language().PrintL(key);
+  // A record the language tables give no title (a part of a summed proof) shows its key.
+  const std::string title = Language().PrintL(key);
+  row.Title = title == kTranslationNotFound ? key : title;
   row.IsGeometryCheck = IsGeometryCheckKey(key);
   row.IsUtilisation = proof.Value2 == 1.0 && !proof.Value3;
   row.Operator = proof.Operator;

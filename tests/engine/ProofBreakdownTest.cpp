@@ -45,6 +45,7 @@ TVEKResult HandMadeResult() {
   add("4.2_concrete", std::numeric_limits<double>::infinity(), 1.0, false, 20.0, "m", "<=", false);
   add("4.3_weldseam", std::nan(""), 1.0, false, 0, "n", "<=", false);
   add("5.1_takeoff", 1.25, 1.0, false, 0, "m", "<=", false);
+  add("5.2.1_web_1", 0.2, 1.0, false, 0, "n", "<=", true);
   add("height", 820, 900, true, 0, "p", ">=", false);
   TVEKResult result;
   result.Description = "VEK – NJ – 1 – 400 – 20";
@@ -59,7 +60,9 @@ TVEKResult HandMadeResult() {
 
 TEST_F(TProofBreakdownTest, RowsTellValuesOffsetsAndWhatCannotBeComputed) {
   const TVariantProofs proofs = ProofBreakdown(HandMadeResult());
-  ASSERT_EQ(proofs.Rows.size(), 6u);
+  ASSERT_EQ(proofs.Rows.size(), 7u);
+  EXPECT_EQ(Row(proofs, "5.2.1_web_1")->Title, "5.2.1_web_1")
+      << "a record without title shows its key";
   EXPECT_EQ(proofs.Rows.front().Key, "3.1.1_structural_safety_posA") << "in calculation order";
   EXPECT_EQ(proofs.GeoWarningText, " Höhe Br.");
 
@@ -130,7 +133,8 @@ TEST_F(TProofBreakdownTest, PassingAndFailingVariantsOfARealSearchShowTheirOwnPr
     bool anyFailed = false;
     for (const TProofRow& row : proofs.Rows) {
       const TVEKProof& proof = full.ProofDB->Get(row.Key);
-      EXPECT_EQ(row.Title, Language().PrintL(row.Key)) << row.Key;
+      const std::string title = Language().PrintL(row.Key);
+      EXPECT_EQ(row.Title, title == kTranslationNotFound ? row.Key : title) << row.Key;
       EXPECT_EQ(row.IsProof, proof.IsProof) << row.Key;
       EXPECT_EQ(row.IsDecisive, row.Key == table.Get(key).DecisiveProof) << row.Key;
       if (row.DesignValue) {

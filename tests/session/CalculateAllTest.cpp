@@ -124,13 +124,14 @@ TEST_F(TCalculateAllTest, AskedMissingInputsDecideAndNothingLeftRaisesNoSaveFlag
 }
 
 TEST_F(TCalculateAllTest, CancellingKeepsTheFinishedComponentsAndLeavesTheOthersUntouched) {
-  const std::vector<TKind> kinds(8, TKind::Fresh);
+  const std::vector<TKind> kinds(12, TKind::Fresh);
   BuildProject(FSession, kinds);
   ASSERT_TRUE(FSession.SaveAs(FFolder / "c.vek").IsOk());
   std::atomic<int> calls{0};
-  const TProgress cancelAtOnce = [&calls](std::size_t, std::size_t) {
+  // Cancels as soon as one component has finished, so that some are done and most are not.
+  const TProgress cancelAtOnce = [&calls](std::size_t done, std::size_t) {
     ++calls;
-    return false;
+    return done == 0;
   };
   const TCalculateAllResult outcome =
       CalculateAll(FSession, cancelAtOnce, std::chrono::milliseconds(1));

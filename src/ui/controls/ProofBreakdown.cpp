@@ -50,8 +50,13 @@ QString ValuesText(const TProofRow& row) {
     return Number(*row.DesignValue) + QStringLiteral(" / ") + Number(*row.Resistance) +
            QStringLiteral(" N/mm\u00B2");
   }
-  return Number(row.Existing) + QLatin1Char(' ') + QString::fromStdString(row.Operator) +
-         QLatin1Char(' ') + Number(row.Limit);
+  QString relation = QString::fromStdString(row.Operator);
+  if (row.Operator == "<=") {
+    relation = QStringLiteral("\u2264");
+  } else if (row.Operator == ">=") {
+    relation = QStringLiteral("\u2265");
+  }
+  return Number(row.Existing) + QLatin1Char(' ') + relation + QLatin1Char(' ') + Number(row.Limit);
 }
 
 // Paints the utilisation's bar behind its number: green up to 100 %, red above, full
