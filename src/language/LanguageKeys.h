@@ -7,7 +7,7 @@ namespace vek {
 
 // Every key of the language tables, in the order in which both tables are
 // filled. The tables and their tests are checked against this one list.
-inline constexpr std::array<std::string_view, 312> kLanguageKeys = {
+inline constexpr std::array<std::string_view, 328> kLanguageKeys = {
     "SoftwareName",
     "LShortCut",
     "TrevaskURL",
@@ -157,6 +157,11 @@ inline constexpr std::array<std::string_view, 312> kLanguageKeys = {
     "TTipHeadSave",
     "TTipHeadSaveAs",
     "TTipHeadCalculate",
+    "TTipHeadCalculateAll",
+    "MItemHeadCalculateAll",
+    "CalculateAllProgress",
+    "CalculateAllSkipped",
+    "CalculateAllOutOfRange",
     "TTipHeadPrint",
     "TTipHeadPrintDocs",
     "TTipHeadDocs",
@@ -250,6 +255,17 @@ inline constexpr std::array<std::string_view, 312> kLanguageKeys = {
     "VekResultForm",
     "LblResultSelectedAnchor",
     "LblResultVekResult",
+    "ProofBreakdownForm",
+    "TTipProofBreakdown",
+    "ChBoxPassingOnly",
+    "ProofBreakdownProof",
+    "ProofBreakdownValues",
+    "ProofBreakdownUtilisation",
+    "ProofBreakdownStatus",
+    "ProofBreakdownOffset",
+    "ProofBreakdownDecisive",
+    "ProofBreakdownWarnings",
+    "ProofNotComputable",
     "RPass",
     "RFail",
     "RAnchorSpecialSize",

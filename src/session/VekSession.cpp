@@ -290,21 +290,34 @@ std::vector<TSessionResult> TVekSession::CalculateComponents(const std::vector<i
       results[k] = Failure(TSessionError::AlreadyCalculated, {}, "Vek is already calculated");
     }
   }
-  const std::vector<std::exception_ptr> failures = RunInParallel(
-      indices.size(),
-      [&](std::size_t k) {
-        if (cases[k] != nullptr) {
-          results[k] = CalculateDesignCase(*cases[k]);
-        }
-      },
-      progress, interval);
+  // Which tasks began: a cancelled run leaves the others untouched, while the finished
+  // ones keep their results and must reach the file.
+  std::vector<char> began(indices.size(), 0);
+  std::vector<std::exception_ptr> failures;
+  try {
+    failures = RunInParallel(
+        indices.size(),
+        [&](std::size_t k) {
+          began[k] = 1;
+          if (cases[k] != nullptr) {
+            results[k] = CalculateDesignCase(*cases[k]);
+          }
+        },
+        progress, interval);
+  } catch (const ECancelled&) {
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+      if (cases[k] != nullptr && began[k] == 0) {
+        results[k] = Failure(TSessionError::Cancelled);
+      }
+    }
+  }
   for (const std::exception_ptr& failure : failures) {
     if (failure) {
       std::rethrow_exception(failure);  // only running out of memory gets here
     }
   }
   for (std::size_t k = 0; k < indices.size(); ++k) {
-    if (cases[k] != nullptr && results[k].IsOk()) {
+    if (cases[k] != nullptr && began[k] != 0 && results[k].IsOk()) {
       FIsChangeForSave = true;
     }
   }

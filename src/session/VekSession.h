@@ -82,8 +82,9 @@ class TVekSession {
   TSessionResult Calculate(const TInputCheck& check);
   // Calculates these components side by side, each as Calculate does once its inputs
   // have been checked, and assigns their default variants; the selection stays. Answers
-  // per index, in the given order; progress is reported as RunInParallel does. Running out
-  // of memory throws std::bad_alloc once all have ended.
+  // per index, in the given order; progress is reported as RunInParallel does. When it
+  // cancels, the components that had begun keep their results and the others answer
+  // Cancelled, unchanged. Running out of memory throws std::bad_alloc once all have ended.
   std::vector<TSessionResult> CalculateComponents(
       const std::vector<int>& indices, const TProgress& progress = {},
       std::chrono::milliseconds interval = std::chrono::milliseconds(1000));

@@ -27,6 +27,15 @@ constexpr TPanelStyle kPanelStyles[] = {
 
 }  // namespace
 
+QColor PanelStyleColor(const QString& styleName) {
+  for (const TPanelStyle& style : kPanelStyles) {
+    if (styleName == QLatin1String(style.Name)) {
+      return QColor(QLatin1String(style.Background));
+    }
+  }
+  return {};
+}
+
 void SetPanelStyle(QWidget* panel, const QString& styleName) {
   panel->setProperty(kStyleProperty, styleName);
   for (const TPanelStyle& style : kPanelStyles) {

@@ -21,6 +21,8 @@ inline constexpr QRgb kLabelColorBlack = 0xFF000000;
 // Gives the panel the style of that name (an unknown name clears its style) and
 // remembers the name; the panel needs an object name, which the style sheet selects.
 void SetPanelStyle(QWidget* panel, const QString& styleName);
+// The background colour of the style of that name; invalid for an unknown name.
+QColor PanelStyleColor(const QString& styleName);
 // The name last given by SetPanelStyle; empty before.
 QString PanelStyleName(const QWidget* panel);
 

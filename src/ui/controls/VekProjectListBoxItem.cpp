@@ -27,6 +27,14 @@ void TVekProjectListBoxItem::SetType(const QString& inType) {
   RefreshType();
 }
 
+void TVekProjectListBoxItem::SetTypeColor(const QColor& color) {
+  setData(kTypeColorRole, color.isValid() ? QVariant(color) : QVariant());
+}
+
+QColor TVekProjectListBoxItem::GetTypeColor() const {
+  return data(kTypeColorRole).value<QColor>();
+}
+
 void TVekProjectListBoxItem::RefreshType() {
   setData(kTypeLineRole, TypeLine());
 }
@@ -88,10 +96,23 @@ void TVekProjectListDelegate::paint(QPainter* painter, const QStyleOptionViewIte
   if (!selected) {
     typeColour = opt.palette.color(QPalette::PlaceholderText);
   }
+  QRect typeLine = secondLine;
+  const QVariant outcome = index.data(TVekProjectListBoxItem::kTypeColorRole);
+  if (outcome.isValid()) {
+    // A square in the outcome's colour, as the result panel shows it.
+    const int side = lineHeight / 2 + 2;
+    const QRect mark(typeLine.left(), typeLine.center().y() - side / 2, side, side);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(outcome.value<QColor>());
+    painter->setPen(outcome.value<QColor>().darker(130));
+    painter->drawRoundedRect(mark, 2, 2);
+    painter->setBrush(Qt::NoBrush);
+    typeLine.setLeft(mark.right() + kPadding + 1);
+  }
   painter->setPen(typeColour);
   const QString type = index.data(TVekProjectListBoxItem::kTypeLineRole).toString();
-  painter->drawText(secondLine, Qt::AlignLeft | Qt::AlignVCenter,
-                    opt.fontMetrics.elidedText(type, Qt::ElideRight, secondLine.width()));
+  painter->drawText(typeLine, Qt::AlignLeft | Qt::AlignVCenter,
+                    opt.fontMetrics.elidedText(type, Qt::ElideRight, typeLine.width()));
   painter->restore();
 }
 

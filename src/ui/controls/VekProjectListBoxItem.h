@@ -13,6 +13,8 @@ class TVekProjectListBoxItem : public QListWidgetItem {
   // Roles of the two lines as the list draws them.
   static constexpr int kQuantityLineRole = Qt::UserRole + 10;
   static constexpr int kTypeLineRole = Qt::UserRole + 11;
+  // The colour of the component's outcome beside the type line; invalid: none.
+  static constexpr int kTypeColorRole = Qt::UserRole + 12;
 
   explicit TVekProjectListBoxItem(QListWidget* owner = nullptr);
 
@@ -20,6 +22,8 @@ class TVekProjectListBoxItem : public QListWidgetItem {
   int GetQuantity() const { return FQuantity; }
   void SetType(const QString& inType);
   const QString& GetType() const { return FType; }
+  void SetTypeColor(const QColor& color);
+  QColor GetTypeColor() const;
   // Redraws the type line from the stored type.
   void RefreshType();
 

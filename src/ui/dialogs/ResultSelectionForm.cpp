@@ -2,17 +2,22 @@
 
 #include <string>
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/StandardFnc.h"
+#include "engine/ProofBreakdown.h"
+#include "engine/Vek.h"
 #include "language/Language.h"
 #include "ui/controls/PanelStyles.h"
+#include "ui/controls/ProofBreakdown.h"
 #include "ui/mainwindow/OperatorMaterial.h"
 
 namespace vek {
@@ -35,6 +40,8 @@ constexpr int kColumnWidths[TForm2::kColumnCount] = {150, 79, 120, 240, 120, 80,
 constexpr int kStatusColumn = 1;
 constexpr int kWarningColumn = 4;
 constexpr QSize kLogoSize(180, 40);
+// The breakdown below the table needs room of its own.
+constexpr int kBreakdownHeight = 300;
 
 bool IsNumberColumn(int column) {
   return column == 2 || column >= 5;
@@ -49,6 +56,8 @@ TForm2::TForm2(QWidget* parent)
       Rectangle1(new QFrame(this)),
       LblResultVekResult(new QLabel(Rectangle1)),
       ImgTrevask(new QLabel(this)),
+      ChBoxPassingOnly(new QCheckBox(this)),
+      ProofBreakdownView(new TProofBreakdown(this)),
       BtOK(new QPushButton(this)),
       BtCancel(new QPushButton(this)),
       FVekModelResultDB(&FOwnResultDB) {
@@ -95,6 +104,9 @@ TForm2::TForm2(QWidget* parent)
   connect(ResultGrid, &QTableWidget::currentCellChanged, this,
           [this](int row, int column) { ResultGridCellClick(column, row); });
 
+  ChBoxPassingOnly->setObjectName("ChBoxPassingOnly");
+  connect(ChBoxPassingOnly, &QCheckBox::toggled, this, &TForm2::SetPassingOnly);
+
   BtOK->setObjectName("BtOK");
   BtCancel->setObjectName("BtCancel");
   BtOK->setDefault(true);
@@ -107,16 +119,23 @@ TForm2::TForm2(QWidget* parent)
   top->addStretch(1);
   top->addWidget(ImgTrevask);
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ChBoxPassingOnly);
   buttons->addStretch(1);
   buttons->addWidget(BtOK);
   buttons->addWidget(BtCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(ResultGrid, 1);
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->setObjectName("ResultSplitter");
+  splitter->addWidget(ResultGrid);
+  splitter->addWidget(ProofBreakdownView);
+  splitter->setChildrenCollapsible(false);
+  layout->addWidget(splitter, 1);
   layout->addLayout(buttons);
 
   TranslationToFormObjects();
-  resize(kClientWidth, kClientHeight);
+  resize(kClientWidth, kClientHeight + kBreakdownHeight);
+  splitter->setSizes({kClientHeight - 120, kBreakdownHeight});
 }
 
 void TForm2::TranslationToFormObjects() {
@@ -127,6 +146,8 @@ void TForm2::TranslationToFormObjects() {
   }
   BtOK->setText(Text("BtOK"));
   BtCancel->setText(Text("BtCancel"));
+  ChBoxPassingOnly->setText(Text("ChBoxPassingOnly"));
+  ProofBreakdownView->TranslationToFormObjects();
 }
 
 void TForm2::SetVekModelResultDB(const TVEKResultTable* table) {
@@ -179,7 +200,25 @@ void TForm2::FillGrid(QTableWidget* grid, const TDataField& dataField) {
     grid->setCurrentCell(-1, -1);
   }
   grid->setUpdatesEnabled(true);
+  ApplyFilter();
   FResultView = true;
+}
+
+void TForm2::SetPassingOnly(bool passingOnly) {
+  if (ChBoxPassingOnly->isChecked() != passingOnly) {
+    ChBoxPassingOnly->setChecked(passingOnly);  // comes back here through toggled
+    return;
+  }
+  ApplyFilter();
+}
+
+void TForm2::ApplyFilter() {
+  const bool passingOnly = ChBoxPassingOnly->isChecked();
+  const QString pass = Text("RPass");
+  for (int row = 0; row < ResultGrid->rowCount(); ++row) {
+    ResultGrid->setRowHidden(
+        row, passingOnly && IsKeyOfTable(CellText(row, 0)) && CellText(row, kStatusColumn) != pass);
+  }
 }
 
 void TForm2::SetSelectionByString(const QString& key) {
@@ -235,6 +274,9 @@ void TForm2::ShowChoice(int row) {
   }
   FShownVekStr = key;
   LblResultVekResult->setText(key);
+  if (FVek != nullptr) {
+    ProofBreakdownView->ShowBreakdown(VariantBreakdown(*FVek, VariantKeyOf(key.toStdString())));
+  }
   Rectangle1->setStyleSheet(QStringLiteral("#Rectangle1 { background: transparent; }"));
   QRgb color = kColorPass;
   if (CellText(row, kStatusColumn) == Text("RFail")) {
@@ -247,6 +289,7 @@ void TForm2::ShowChoice(int row) {
 
 void TForm2::ClearChoice() {
   FShownVekStr.clear();
+  ProofBreakdownView->Clear();
   LblResultVekResult->setText(Text("LblResultVekResult"));
   SetLabelColor(LblResultVekResult, kLabelColorBlack);
 }

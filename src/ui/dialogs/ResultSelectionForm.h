@@ -9,12 +9,16 @@
 
 #include "engine/VekResult.h"
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
 namespace vek {
+
+class TProofBreakdown;
+class TVek;
 
 // One grid row: key, status, maximum utilisation, decisive proof, warnings, A_zd, B_zd, B_xd.
 using TDataLine = std::array<QString, 8>;
@@ -42,6 +46,13 @@ class TForm2 : public QDialog {
   // The table is the caller's and must outlive the dialog's use of it.
   void SetVekModelResultDB(const TVEKResultTable* table);
   const TVEKResultTable* GetVekModelResultDB() const { return FVekModelResultDB; }
+  // The case whose table is shown, so that the variant under the cursor shows all its
+  // proofs; the caller's, read only. Without it the breakdown stays empty.
+  void SetDesignCase(const TVek* vek) { FVek = vek; }
+
+  // Shows only the rows of variants that pass every proof (or all of them again); the
+  // choice stays as it is.
+  void SetPassingOnly(bool passingOnly);
 
   // Builds the rows and fills the grid; the caller runs it before every show.
   void OnShowForm();
@@ -71,6 +82,8 @@ class TForm2 : public QDialog {
   QFrame* Rectangle1;
   QLabel* LblResultVekResult;
   QLabel* ImgTrevask;
+  QCheckBox* ChBoxPassingOnly;
+  TProofBreakdown* ProofBreakdownView;
   QPushButton* BtOK;
   QPushButton* BtCancel;
 
@@ -80,9 +93,11 @@ class TForm2 : public QDialog {
   void ClearChoice();
   QString CellText(int row, int column) const;
   bool IsKeyOfTable(const QString& key) const;
+  void ApplyFilter();
 
   TVEKResultTable FOwnResultDB;
   const TVEKResultTable* FVekModelResultDB;
+  const TVek* FVek = nullptr;
   QString FSelectedVekStr;
   QString FShownVekStr;
   bool FResultView = false;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "engine/Vek.h"
+#include "engine/VekInputTable.h"
 #include "project/VekProject.h"
 #include "session/VekSession.h"
 #include "settings/VekSettings.h"
@@ -38,6 +39,7 @@ class TReportDataSet;
 class TVekPrintOut;
 class TSelectAllOnClick;
 class TForm2;
+class TProofBreakdownForm;
 class TVekProjectSettingsForm;
 class TSettingsForm;
 class TAnchorPanel;
@@ -182,6 +184,13 @@ class TMainForm : public QMainWindow, private TInputHost {
   void OnClickCalculateVEK();
   void OnClickShowResult();
   void CalculateSelectedComponent();
+  // Calculates every uncalculated component and names the ones it had to leave.
+  void OnClickCalculateAll();
+  // All proofs of the selected component's assigned variant.
+  void OnClickShowProofBreakdown();
+  TProofBreakdownForm* ProofBreakdownForm();
+  // The inputs the selected case lacks as its boxes show it (an emptied box counts).
+  std::vector<TVekMissingInput> ShownMissingInputs();
   // True when every input the calculation needs is there; paints the labels of the
   // missing ones crimson and, with report, lists them in an error box.
   bool CheckInputsComplete(bool report);
@@ -224,6 +233,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   void TrackEditedInputs();
   bool IsEdited(std::initializer_list<const QObject*> controls) const;
   void ConnectProjectCommands();
+  void ConnectCalculateAll();
   // Shows a save's failure; whether the project was written.
   bool ReportSaveResult(const TSessionResult& result);
   // The session's project in the project group, its selected component shown.
@@ -270,6 +280,8 @@ class TMainForm : public QMainWindow, private TInputHost {
   static QString DisplayText(const std::string& text);
   // A number as an input field shows it, or "NaN" for a value that is none.
   static QString FormatNumberOrText(double value);
+  // A stored input outside its range: caption, name, value and range.
+  QString OutOfRangeLine(const TVekInputOutOfRange& input) const;
   // A name shown from its start, also when it is longer than its field.
   static void SetEditText(QLineEdit* edit, const QString& text);
   bool IsAdminMode() const;
@@ -309,6 +321,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   TVekProjectSettingsForm* FProjectSettingsForm = nullptr;
   TSettingsForm* FSettingsForm = nullptr;
   TForm2* FResultSelectionForm = nullptr;
+  TProofBreakdownForm* FProofBreakdownForm = nullptr;
   TFileDialog FOpenFileDialog;
   TFileDialog FSaveFileDialog;
   std::unique_ptr<TUpdateChecker> FUpdateChecker;
@@ -338,6 +351,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   QAction* MItemHeadSave = nullptr;
   QAction* MItemHeadSaveAs = nullptr;
   QAction* MItemHeadCalculate = nullptr;
+  QAction* MItemHeadCalculateAll = nullptr;
   QAction* MItemHeadPrint = nullptr;
   QAction* MItemHeadPrintDocs = nullptr;
   QAction* MItemHeadPrintTenderText = nullptr;

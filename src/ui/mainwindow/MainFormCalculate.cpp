@@ -90,11 +90,13 @@ void TMainForm::OnClickShowResult() {
   }
   TForm2* form = ResultSelectionForm();
   form->SetVekModelResultDB(vek.GetVEKModelResultDB());
+  form->SetDesignCase(&vek);
   form->OnShowForm();
   form->SetSelectionByString(QString::fromStdString(ShownVariantKey(vek.GetAssignedVek())));
   form->exec();
   // The table stays the design case's; the dialog keeps no reference to it.
   form->SetVekModelResultDB(nullptr);
+  form->SetDesignCase(nullptr);
   const TSessionResult result =
       FSession.Assign(VariantKeyOf(form->GetSelectedVekStr().toStdString()));
   if (!result.IsOk()) {
@@ -114,15 +116,19 @@ bool TMainForm::CheckInputsInRange(const TVek& vek) {
       QString::fromStdString(component != nullptr ? component->GetPosition() : std::string()) +
       QLatin1Char(':');
   for (const TVekInputOutOfRange& input : outside) {
-    const std::string label(input.LabelKey);
-    const QString name = QString::fromStdString(OutOfRangeName(input));
-    text += QLatin1String(kLineBreak) + Text(label.c_str()) + QStringLiteral(" \u2013 ") + name +
-            QStringLiteral(" = ") + FormatNumberOrText(input.Value) + QStringLiteral(" \u2209 [") +
-            FormatNumberOrText(input.Min) + QStringLiteral("; ") + FormatNumberOrText(input.Max) +
-            QLatin1Char(']');
+    text += QLatin1String(kLineBreak) + OutOfRangeLine(input);
   }
   MessageService().ShowError(text);
   return false;
+}
+
+QString TMainForm::OutOfRangeLine(const TVekInputOutOfRange& input) const {
+  const std::string label(input.LabelKey);
+  return Text(label.c_str()) + QStringLiteral(" \u2013 ") +
+         QString::fromStdString(OutOfRangeName(input)) + QStringLiteral(" = ") +
+         FormatNumberOrText(input.Value) + QStringLiteral(" \u2209 [") +
+         FormatNumberOrText(input.Min) + QStringLiteral("; ") + FormatNumberOrText(input.Max) +
+         QLatin1Char(']');
 }
 
 QString TMainForm::FormatNumberOrText(double value) {
@@ -132,7 +138,7 @@ QString TMainForm::FormatNumberOrText(double value) {
                       QString::fromStdString(RegionalSettings().DecimalSeparator));
 }
 
-bool TMainForm::CheckInputsComplete(bool report) {
+std::vector<TVekMissingInput> TMainForm::ShownMissingInputs() {
   // The engine's rule judges the case as the controls show it, so an emptied field counts
   // as missing even while the case still holds its earlier value.
   TVek shown(SelectedVek());
@@ -140,7 +146,11 @@ bool TMainForm::CheckInputsComplete(bool report) {
   FAnchorPanel->WriteShownInputs(shown);
   FWallPanel->WriteShownInputs(shown);
   FLoadPanel->WriteShownInputs(shown);
-  const std::vector<TVekMissingInput> missing = MissingInputs(shown);
+  return MissingInputs(shown);
+}
+
+bool TMainForm::CheckInputsComplete(bool report) {
+  const std::vector<TVekMissingInput> missing = ShownMissingInputs();
   const auto isMissing = [&missing](std::string_view input) {
     return std::any_of(missing.begin(), missing.end(),
                        [input](const TVekMissingInput& m) { return m.Name == input; });

@@ -150,6 +150,8 @@ void TMainForm::CreateMenu() {
   MItemHeadSave = item("MItemHeadSave", "save", QKeySequence(Qt::CTRL | Qt::Key_S));
   MItemHeadSaveAs = item("MItemHeadSaveAs", "saveas", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
   MItemHeadCalculate = item("MItemHeadCalculate", "calculate", QKeySequence(Qt::Key_F9));
+  MItemHeadCalculateAll =
+      item("MItemHeadCalculateAll", "calculateall", QKeySequence(Qt::SHIFT | Qt::Key_F9));
   MItemHeadPrint = item("MItemHeadPrint", "print", QKeySequence(Qt::Key_F3));
   MItemHeadPrintTenderText = item("MItemHeadPrintTenderText", "tendertext", QKeySequence());
   MItemHeadPrintPartsList = item("MItemHeadPrintPartsList", "partslist", QKeySequence());
@@ -185,6 +187,7 @@ void TMainForm::CreateMenu() {
   MBarHead->addAction(MItemHeadSaveAs);
   separator();
   MBarHead->addAction(MItemHeadCalculate);
+  MBarHead->addAction(MItemHeadCalculateAll);
   MBarHead->addAction(MItemHeadPrint);
   MBarHead->addAction(MItemHeadPrintDocs);
   separator();

@@ -33,15 +33,6 @@ std::filesystem::path FilePath(const QString& fileName) {
   return std::filesystem::path(QFile::encodeName(fileName).toStdString());
 }
 
-// The wait cursor for as long as the scope lasts.
-class TBusyCursor {
- public:
-  TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-  TBusyCursor(const TBusyCursor&) = delete;
-  TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
 // The panel behind the window's controls takes dropped files.
 class TFileDropFilter : public QObject {
  public:
@@ -91,6 +82,7 @@ void TMainForm::ConnectProjectCommands() {
   connect(MItemHeadSaveAs, &QAction::triggered, this, [this] { OnClickMenuSaveAs(); });
   connect(MItemHeadCalculate, &QAction::triggered, this, [this] { OnClickCalculateVEK(); });
   connect(FResultPanel, &TResultPanel::ResultClicked, this, [this] { OnClickShowResult(); });
+  ConnectCalculateAll();
   ConnectProjectPanel();
   new TFileDropFilter(this, PanelDragDrop);
   // What is only on screen reaches the case before the session saves or copies it.

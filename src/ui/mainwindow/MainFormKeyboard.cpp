@@ -153,6 +153,7 @@ void TMainForm::RegisterHints() {
       {MItemHeadSave, "TTipHeadSave"},
       {MItemHeadSaveAs, "TTipHeadSaveAs"},
       {MItemHeadCalculate, "TTipHeadCalculate"},
+      {MItemHeadCalculateAll, "TTipHeadCalculateAll"},
       {MItemHeadPrint, "TTipHeadPrint"},
       {MItemHeadPrintDocs, "TTipHeadPrintDocs"},
       {MItemHeadDocs, "TTipHeadDocs"},
@@ -172,6 +173,7 @@ void TMainForm::RegisterHints() {
     const char* Key;
   } panelHints[] = {
       {"BtVekResult", "TTipVekResult"},
+      {"BtProofBreakdown", "TTipProofBreakdown"},
       {"BtProjectSettings", "TTipProjectSettings"},
       {"BtNewProjectComponent", "TTipNewProjectComponent"},
       {"BtDeletSelectedProjectComponent", "TTipDeletSelectedProjectComponent"},

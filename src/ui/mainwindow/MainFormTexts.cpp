@@ -26,6 +26,7 @@ namespace {
 
 // Controls whose text key is their own name.
 constexpr const char* kOwnNameKeys[] = {
+    "MItemHeadCalculateAll",
     "MItemHeadPrintPartsList",
     "MItemHeadPrintTenderText",
     "ExpanderPSMProject",

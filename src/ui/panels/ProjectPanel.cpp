@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "language/Language.h"
+#include "ui/controls/PanelStyles.h"
 #include "ui/controls/VekProjectListBoxItem.h"
 #include "ui/dialogs/MessageService.h"
 #include "ui/mainwindow/MainFormBuild.h"
@@ -28,6 +29,12 @@ QString Text(const std::string& key) {
 void SetEditText(QLineEdit* edit, const QString& text) {
   edit->setText(text);
   edit->setCursorPosition(0);
+}
+
+// The colour of the case's outcome beside its entry; none while it has no variant.
+QColor OutcomeColor(const TVek& vek) {
+  const QString style = ResultStyle(vek);
+  return style == QLatin1String(kPanelHeadStyleWhite) ? QColor() : PanelStyleColor(style);
 }
 
 }  // namespace
@@ -112,6 +119,7 @@ void TProjectPanel::AddListEntry(const TVekComponent& component) {
   item->setText(QString::fromStdString(component.GetPosition()));
   item->SetQuantity(component.GetQuantity());
   item->SetType(ResultText(*component.GetVek()));
+  item->SetTypeColor(OutcomeColor(*component.GetVek()));
 }
 
 void TProjectPanel::ShowSelectedComponent() {
@@ -165,6 +173,25 @@ void TProjectPanel::SetSelectedType(const QString& type) {
   if (TVekProjectListBoxItem* item =
           TVekProjectListBoxItem::At(FLBoxVekProjectComponent, FSession.GetSelectedIndex())) {
     item->SetType(type);
+    if (const TVek* vek = FSession.SelectedVek()) {
+      item->SetTypeColor(OutcomeColor(*vek));
+    }
+  }
+}
+
+void TProjectPanel::RefreshTypes() {
+  const TVekProject* project = FSession.GetProject();
+  if (project == nullptr) {
+    return;
+  }
+  const auto& components = project->GetVekComponentList();
+  for (int row = 0; row < FLBoxVekProjectComponent->count(); ++row) {
+    TVekProjectListBoxItem* item = TVekProjectListBoxItem::At(FLBoxVekProjectComponent, row);
+    if (item != nullptr && row < static_cast<int>(components.size())) {
+      const TVek& vek = *components[static_cast<std::size_t>(row)]->GetVek();
+      item->SetType(ResultText(vek));
+      item->SetTypeColor(OutcomeColor(vek));
+    }
   }
 }
 

@@ -35,6 +35,8 @@ class TProjectPanel : public QWidget {
   // The selected component's name again, after a translation renamed it.
   void ShowSelectedName();
   void SetSelectedType(const QString& type);
+  // Every entry's type line and outcome colour from its component's case.
+  void RefreshTypes();
 
   // Takes the edits of the selected component over; a mark that is another's is refused.
   void CommitComponentEdits();

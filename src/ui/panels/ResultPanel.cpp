@@ -19,6 +19,19 @@ QString ResultText(const TVek& vek) {
              : QStringLiteral("N/A");
 }
 
+QString ResultStyle(const TVek& vek) {
+  if (vek.GetState() != TVEKState::ASSIGNED) {
+    return QString::fromLatin1(kPanelHeadStyleWhite);
+  }
+  const TVEKResult result = vek.GetSelectedVEKResult();
+  if (TVek::IsVEKResultEmpty(result)) {
+    return {};
+  }
+  return QString::fromLatin1(!result.IsAllProof ? kPanelStyleRed
+                             : result.IsWarning ? kPanelStyleOrange
+                                                : kPanelStyleGreen);
+}
+
 TResultPanel::TResultPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PanelPSMResult"));
   QGridLayout* grid = MakeInputGrid(this);
@@ -38,26 +51,27 @@ TResultPanel::TResultPanel(QWidget* parent) : QWidget(parent) {
   SetPanelStyle(FPanelResult, QString::fromLatin1(kPanelHeadStyleWhite));
   FBtVekResult =
       MakeIconButton(this, QStringLiteral("BtVekResult"), QStringLiteral(":/icons/vekresult.svg"));
+  // All proofs of the assigned variant, one click away.
+  FBtProofBreakdown = MakeIconButton(this, QStringLiteral("BtProofBreakdown"),
+                                     QStringLiteral(":/icons/detailinfo.svg"));
+  FBtProofBreakdown->setEnabled(false);
   auto* row = new QHBoxLayout;
   row->addWidget(FPanelResult, 1);
+  row->addWidget(FBtProofBreakdown);
   row->addWidget(FBtVekResult);
   grid->addLayout(row, grid->rowCount(), 0, 1, 4);
   connect(FBtVekResult, &QToolButton::clicked, this, &TResultPanel::ResultClicked);
+  connect(FBtProofBreakdown, &QToolButton::clicked, this, &TResultPanel::BreakdownClicked);
 }
 
 void TResultPanel::ShowResult(const TVek& vek) {
-  if (vek.GetState() == TVEKState::ASSIGNED) {
-    const TVEKResult result = vek.GetSelectedVEKResult();
-    if (!TVek::IsVEKResultEmpty(result)) {
-      const char* style = !result.IsAllProof ? kPanelStyleRed
-                          : result.IsWarning ? kPanelStyleOrange
-                                             : kPanelStyleGreen;
-      SetPanelStyle(FPanelResult, QString::fromLatin1(style));
-    }
-  } else {
-    SetPanelStyle(FPanelResult, QString::fromLatin1(kPanelHeadStyleWhite));
+  // An assigned case without its result keeps the style it had.
+  if (const QString style = ResultStyle(vek); !style.isEmpty()) {
+    SetPanelStyle(FPanelResult, style);
   }
   FLblResult->setText(vek::ResultText(vek));
+  FBtProofBreakdown->setEnabled(vek.GetState() == TVEKState::ASSIGNED &&
+                                !TVek::IsVEKResultEmpty(vek.GetSelectedVEKResult()));
 }
 
 QString TResultPanel::ResultText() const {

@@ -31,14 +31,19 @@ class TResultPanel : public QWidget {
 
  signals:
   void ResultClicked();
+  void BreakdownClicked();
 
  private:
   QFrame* FPanelResult;
   QLabel* FLblResult;
   QToolButton* FBtVekResult;
+  QToolButton* FBtProofBreakdown;
 };
 
 // What the result group and the project list show of a case: its assigned variant.
 QString ResultText(const TVek& vek);
+// The panel style of the case's outcome: green, orange or red for an assigned variant,
+// white without one; empty for an assigned case without its result.
+QString ResultStyle(const TVek& vek);
 
 }  // namespace vek
