@@ -19,8 +19,8 @@
 //   "text":    "left", "top", "width", "height", "fontSize" (pt), "text"; optional "bold",
 //              "align" ("left", "center", "right"), "wordWrap", "padding" (mm),
 //              "grow" (the box grows downwards until every line fits, and everything
-//              of its band that starts below it moves down with it; not in the page
-//              footer), "markup" (false: the tags are shown as text, for
+//              of its band that starts below it moves down with it; an empty text
+//              keeps the box's own height; not in the page footer), "markup" (false: the tags are shown as text, for
 //              boxes that show values exactly as given), "alertWhen" (a name: when it resolves to a
 //              non-empty text the box is set bold and in red)
 //   "rule":    "x1", "y1", "x2", "y2"; optional "lineWidth" (mm); an end below a grown
