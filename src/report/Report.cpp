@@ -196,8 +196,10 @@ double TReport::PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, 
     TPlacedText placed = FTexts->Layout(shown, text, left, top + shift);
     placed.Alert = alerted;
     if (box.Grow) {
-      const double needed =
-          placed.Lines.empty() ? 0 : placed.Lines.back().Bottom - placed.Box.top();
+      // An empty text has no line to make room for, so a row can leave a box unused.
+      const double needed = placed.Lines.empty() || text.isEmpty()
+                                ? 0
+                                : placed.Lines.back().Bottom - placed.Box.top();
       placed.Box.setHeight(std::max(box.Height, needed));
       if (needed > box.Height + kFitTolerance) {
         grown.emplace_back(box.Top + box.Height, shift + needed - box.Height);

@@ -19,10 +19,10 @@
 //   "text":    "left", "top", "width", "height", "fontSize" (pt), "text"; optional "bold",
 //              "align" ("left", "center", "right"), "wordWrap", "padding" (mm),
 //              "grow" (the box grows downwards until every line fits, and everything
-//              of its band that starts below it moves down with it; not in the page
-//              footer), "shrink" (a text that does not fit the box is set in a
-//              smaller size, down to 60 % of "fontSize", before anything is cut),
-//              "markup" (false: the tags are shown as text, for
+//              of its band that starts below it moves down with it; an empty text
+//              keeps the box's own height; not in the page footer), "shrink" (a text
+//              that does not fit the box is set in a smaller size, down to 60 % of
+//              "fontSize", before anything is cut), "markup" (false: the tags are shown as text, for
 //              boxes that show values exactly as given), "alertWhen" (a name: when it resolves to a
 //              non-empty text the box is set bold and in red)
 //   "rule":    "x1", "y1", "x2", "y2"; optional "lineWidth" (mm); an end below a grown

@@ -138,6 +138,40 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, doub
     lines.emplace_back();
     widths.push_back(0.0);
   };
+  // Removes from the current line what follows its last blank and returns it; nothing when
+  // the line ends on a blank or holds no blank at all (a word that fills the line stays).
+  const auto takeWordTail = [&]() -> std::vector<TTextFragment> {
+    std::vector<TTextFragment>& line = lines.back();
+    std::size_t f = line.size();
+    qsizetype blank = -1;
+    while (f > 0 && blank < 0) {
+      --f;
+      const QString& t = line[f].Text;
+      for (qsizetype c = t.size() - 1; c >= 0 && blank < 0; --c) {
+        if (t[c].isSpace()) {
+          blank = c;
+        }
+      }
+    }
+    if (blank < 0) {
+      return {};
+    }
+    std::vector<TTextFragment> tail;
+    TTextFragment& split = line[f];
+    if (blank + 1 < split.Text.size()) {
+      const QFontMetricsF& metrics = Entry(split.Font).Metrics;
+      TTextFragment rest = split;
+      rest.Text = split.Text.mid(blank + 1);
+      rest.Width = metrics.horizontalAdvance(rest.Text) / kLayoutDotsPerMm;
+      split.Text.truncate(blank + 1);
+      split.Width = metrics.horizontalAdvance(split.Text) / kLayoutDotsPerMm;
+      tail.push_back(rest);
+    }
+    tail.insert(tail.end(), line.begin() + static_cast<std::ptrdiff_t>(f) + 1, line.end());
+    line.erase(line.begin() + static_cast<std::ptrdiff_t>(f) + 1, line.end());
+    widths.back() = line.empty() ? 0.0 : line.back().X + line.back().Width;
+    return tail;
+  };
   const auto append = [&](const QString& piece, int font, double shift, double width) {
     auto& line = lines.back();
     if (!line.empty() && line.back().Font == font && line.back().Baseline == shift) {
@@ -184,8 +218,13 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, doub
       }
       double width = measure(piece);
       if (box.WordWrap && widths.back() + width > innerWidth && !lines.back().empty()) {
+        // A word begun in an earlier run (a symbol before its subscript) goes along.
+        const std::vector<TTextFragment> carried = takeWordTail();
         newLine();
         wrapped = true;
+        for (const TTextFragment& fragment : carried) {
+          append(fragment.Text, fragment.Font, fragment.Baseline, fragment.Width);
+        }
       }
       // A word wider than the box is broken between characters.
       while (box.WordWrap && width > innerWidth && piece.size() > 1) {

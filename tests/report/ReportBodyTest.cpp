@@ -115,6 +115,60 @@ TEST(ReportBody, BandsFlowDownThePagesWithColumnHeadersGrowingTextsAndAlerts) {
   EXPECT_EQ(painted, 1);
 }
 
+// Rows of text such as a written document: a heading over some paragraphs only, and a
+// paragraph too tall for what is left of a page.
+TEST(ReportBody, GrowingRowsLeaveEmptyBoxesOutAndMoveWholeToTheNextPage) {
+  json layout = BodyTemplate();
+  layout["bands"]["body"] = {{{"height", 2},
+                              {"dataSet", "Rows"},
+                              {"items",
+                               {Text(0, 0, "[Heading]", {{"grow", true}, {"bold", true}}),
+                                Text(0.5, 0, "[Body]", {{"grow", true}})}}}};
+  const std::string tall = "t1\nt2\nt3\nt4\nt5\nt6\nt7\nt8\nt9\nt10\nt11\nt12";
+  TRowSource source({"Heading", "Body"},
+                    {{"First", "a"}, {"", "b"}, {"", tall}, {"Last", tall}, {"", "c"}});
+  TReportDataSet dataSet("Rows", {"Heading", "Body"});
+  source.Bind(dataSet);
+  TReport report;
+  report.LoadTemplateText(layout.dump(), "rows.json");
+  report.AddDataSet(&dataSet);
+  report.Prepare();
+
+  std::vector<std::pair<int, const TPlacedText*>> texts;
+  for (int p = 0; p < report.PageCount(); ++p) {
+    for (const TPlacedText& text : report.Page(p).Texts) {
+      if (!BoxText(text).isEmpty()) {
+        texts.emplace_back(p, &text);
+      }
+      EXPECT_FALSE(text.Truncated) << BoxText(text).toStdString();
+      EXPECT_LE(text.Box.bottom(), 100 + 1e-6) << BoxText(text).toStdString();
+    }
+  }
+  const auto find = [&texts](const QString& text) {
+    for (const auto& entry : texts) {
+      if (BoxText(*entry.second) == text) {
+        return entry;
+      }
+    }
+    return std::pair<int, const TPlacedText*>{-1, nullptr};
+  };
+  const auto [pageA, a] = find("a");
+  const auto [pageB, b] = find("b");
+  const auto [pageFirst, first] = find("First");
+  ASSERT_TRUE(a && b && first);
+  // Under a heading the paragraph starts below it; without one, 0.5 mm below the row's top.
+  EXPECT_NEAR(a->Box.top(), first->Lines.back().Bottom + 0.5, 1e-6);
+  EXPECT_NEAR(b->Box.top(), a->Box.bottom() + 1.5 + 0.5, 1e-6);
+  // Twelve lines fit a page but not below the rows before them: the whole row moves on,
+  // its heading with it.
+  const auto [pageLast, last] = find("Last");
+  ASSERT_TRUE(last);
+  EXPECT_EQ(pageLast, report.PageCount() - 1);
+  EXPECT_GT(pageLast, pageB);
+  EXPECT_NEAR(last->Box.top(), 20, 1e-6);
+  EXPECT_EQ(find("c").first, pageLast);
+}
+
 TEST(ReportBody, RefusesWhatCannotBeLaidOut) {
   json tall = BodyTemplate();
   tall["bands"]["body"][0]["height"] = 90;

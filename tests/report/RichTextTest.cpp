@@ -74,5 +74,35 @@ TEST(ReportRichText, WrapsAtBlanksAndBreaksOverlongWords) {
             "SonderprofilgrößenbezeichnungundnochetwasmehrText");
 }
 
+TEST(ReportRichText, ASymbolAndItsScriptsWrapAsOneWord) {
+  TTextLayouter layouter(ReportFontFamily());
+  TTextBox box;
+  box.Height = 100;
+  box.WordWrap = true;
+  const auto lineTexts = [&](const QString& text) {
+    QStringList lines;
+    for (const TTextLine& line : layouter.Layout(box, text, 0, 0).Lines) {
+      QString joined;
+      for (const TTextFragment& fragment : line.Fragments) {
+        joined += fragment.Text;
+      }
+      lines << joined;
+    }
+    return lines;
+  };
+  // Wide enough for "height h" but not for its subscript as well.
+  box.Width = 2;
+  while (lineTexts("height h").size() > 1) {
+    box.Width += 0.5;
+  }
+  const QStringList lines = lineTexts("height h<sub>brbrbr</sub>x<sup>2</sup> and more");
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[0].toStdString(), "height");
+  EXPECT_TRUE(lines[1].startsWith("hbrbrbrx2")) << lines[1].toStdString();
+  // A word alone on its line is still broken where it must be.
+  EXPECT_EQ(lineTexts("<b>a</b>" + QString(40, u'b')).join("").toStdString(),
+            "a" + std::string(40, 'b'));
+}
+
 }  // namespace
 }  // namespace vek

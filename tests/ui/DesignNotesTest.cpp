@@ -101,10 +101,32 @@ TEST_F(DesignNotes, GoToTheTemporaryFolderWhenTheCurrentDirectoryTakesNoFile) {
   EXPECT_FALSE(Errors()[0].contains(QDir::rootPath() + "TREVASK")) << Errors()[0].toStdString();
 }
 
-TEST_F(DesignNotes, TheMenuItemSaysSoWhenTheProgramCarriesNoNotes) {
+TEST_F(DesignNotes, TheMenuItemWritesTheNotesTheProgramCarries) {
   TVEKSettingsStore settings;
   TMainForm form(settings);
-  form.MItemHeadDocs->trigger();
+  const struct {
+    std::shared_ptr<IDictionary> Dictionary;
+    const char* FileName;
+    const char* Resource;
+  } cases[] = {
+      {std::make_shared<TDictionaryGerman>(), "TREVASK_VEK_HinweiseBemessung.pdf",
+       ":/notes/NOTES_DE.pdf"},
+      {std::make_shared<TDictionaryEnglish>(), "TREVASK_VEK_NotesDesign.pdf",
+       ":/notes/NOTES_EN.pdf"},
+  };
+  for (const auto& c : cases) {
+    Language().SetDictionary(c.Dictionary);
+    form.MItemHeadDocs->trigger();
+    const QString path = QDir(FCurrent.path()).filePath(c.FileName);
+    EXPECT_TRUE(Read(path).startsWith("%PDF")) << c.FileName;
+    EXPECT_EQ(Read(path), Read(c.Resource)) << c.FileName;
+    EXPECT_EQ(FDesktop.Urls().back(), QUrl::fromLocalFile(path));
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DesignNotes, AMissingResourceIsReportedAndNothingIsOpened) {
+  EXPECT_TRUE(ShowDesignNotes(QStringLiteral(":/no-notes")).isEmpty());
   EXPECT_EQ(Errors(),
             std::vector<QString>{QString::fromStdString(Language().PrintL("DesignNotesMissing"))});
   EXPECT_TRUE(FDesktop.Urls().empty());

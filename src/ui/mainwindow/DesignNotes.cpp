@@ -10,6 +10,12 @@
 #include "ui/dialogs/DesktopService.h"
 #include "ui/dialogs/MessageService.h"
 
+// The notes, rendered at build time, are compiled into a static library, and a linker
+// keeps them only when something refers to them.
+static void InitNotesResources() {
+  Q_INIT_RESOURCE(notes);
+}
+
 namespace vek {
 namespace {
 
@@ -51,6 +57,8 @@ bool CopyTo(QFile& source, const QString& path) {
 }  // namespace
 
 QString ShowDesignNotes(const QString& resourceDir) {
+  static const bool resources = (InitNotesResources(), true);
+  (void)resources;
   const QString resource = FindNotesResource(resourceDir);
   QFile source(resource);
   if (resource.isEmpty() || !source.open(QIODevice::ReadOnly)) {
