@@ -29,6 +29,7 @@ class TMainFormFullPrintTest : public TMainFormCommandsTest {
     FForm->OpenProject(QStringLiteral(VEK_EXAMPLES_DIR "/several-positions.vek"));
     EXPECT_TRUE(Errors().empty());
     SelectEntry(0);
+    EXPECT_EQ(FForm->SelectedVekComponentIndex(), 0);
     FMessages.Clear();
   }
   ~TMainFormFullPrintTest() override {
@@ -55,6 +56,14 @@ class TMainFormFullPrintTest : public TMainFormCommandsTest {
   }
   // The files in the current directory: a failed print leaves no temporary file behind.
   QStringList Files() const { return QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden); }
+  // Every message shown, for a failure's report.
+  std::string AllMessages() const {
+    std::string all;
+    for (const auto& message : FMessages.Messages()) {
+      all += message.Text.toStdString() + "\n";
+    }
+    return all;
+  }
 
   const QString FPreviousDir = QDir::currentPath();
   TRecordingDesktopService FDesktop;
@@ -67,7 +76,7 @@ TEST_F(TMainFormFullPrintTest, TheServiceAndTheInProcessRendererWriteTheSameDocu
   test::TRunningService service;
   UseService(service.BaseUrl());
   FForm->MItemHeadPrint->trigger();
-  ASSERT_TRUE(FMessages.Messages().empty()) << FMessages.Messages().front().Text.toStdString();
+  ASSERT_TRUE(FMessages.Messages().empty()) << AllMessages();
   const QByteArray served = OutputBytes();
   ASSERT_TRUE(served.startsWith("%PDF-"));
   ASSERT_EQ(FDesktop.Urls(), std::vector<QUrl>{QUrl::fromLocalFile(Output())});
@@ -112,7 +121,7 @@ TEST_F(TMainFormFullPrintTest, AServiceFailureIsAnErrorBoxAndKeepsTheEarlierFile
     clock.start();
     FForm->MItemHeadPrint->trigger();
     EXPECT_LT(clock.elapsed(), 5000);
-    ASSERT_EQ(Errors().size(), 1u);
+    ASSERT_EQ(Errors().size(), 1u) << AllMessages();
     EXPECT_TRUE(Errors()[0].contains(QString::fromUtf8(c.Says))) << Errors()[0].toStdString();
     EXPECT_TRUE(Errors()[0].contains(c.Url + "/fill-template")) << Errors()[0].toStdString();
     EXPECT_EQ(OutputBytes(), "%PDF- the earlier document");
@@ -148,6 +157,10 @@ TEST_F(TMainFormFullPrintTest, WithoutAResultTheAdminModeGetsTheInformationAndNo
   UseService(service.BaseUrl());
   SelectEntry(3);
   ASSERT_TRUE(TVek::IsVEKResultEmpty(Component(3).GetVek()->GetSelectedVEKResult()));
+  // Showing a component without a result withdraws the command; the admin mode offers it
+  // again at the window's next activation.
+  EXPECT_FALSE(FForm->MItemHeadPrint->isEnabled());
+  FForm->OnActivateForm();
   ASSERT_TRUE(FForm->MItemHeadPrint->isEnabled());
   FForm->MItemHeadPrint->trigger();
   EXPECT_EQ(Informations(), std::vector<QString>{QStringLiteral("Noch nicht berechnet!")});
