@@ -1,6 +1,7 @@
 // The command line of vek-cli: "calc" reports the design of a project's components,
 // "rewrite" brings a project file up to date, "documents" lists the rows of the parts list
-// and the tender texts, "parts-list" and "tender-text" render those documents to PDF.
+// and the tender texts, "parts-list" and "tender-text" render those documents to PDF,
+// "report" the calculation documents.
 #include "VekCli.h"
 
 #include <exception>
@@ -13,6 +14,7 @@
 #include "CliCommon.h"
 #include "CliTexts.h"
 #include "DocumentsCommand.h"
+#include "ReportCommand.h"
 #include "core/RegionalSettings.h"
 #include "core/Release.h"
 #include "language/Language.h"
@@ -29,6 +31,8 @@ constexpr const char* kUsage =
     "       vek-cli parts-list FILE.vek --pdf OUT.pdf [--lang de|en] [--sep .|,] [--today TEXT]\n"
     "                          [--admin]\n"
     "       vek-cli tender-text FILE.vek --pdf OUT.pdf [same options as parts-list]\n"
+    "       vek-cli report FILE.vek (--position MARK | --all) --pdf OUT.pdf --admin\n"
+    "                      [--lang de|en] [--sep .|,] [--today TEXT] [--service URL]\n"
     "       vek-cli --help\n";
 
 void PrintHelp(std::ostream& out) {
@@ -85,6 +89,28 @@ void PrintHelp(std::ostream& out) {
          "  OUT.pdf is replaced only by a complete file; one that cannot be written is an\n"
          "  error (exit code 1). A build without the window (VEK_BUILD_GUI=OFF) lacks the\n"
          "  report layer and says so.\n\n"
+         "report FILE.vek (--position MARK | --all) --pdf OUT.pdf --admin [--lang de|en]\n"
+         "       [--sep .|,] [--today TEXT] [--service URL]\n"
+         "  Reads and calculates the project as documents does and writes the calculation\n"
+         "  document (the program's full print: inputs, loads, internal forces, every proof\n"
+         "  with its utilisation, the summary) to OUT.pdf. The full print is an admin command\n"
+         "  of the program, so report needs --admin; without it the command is refused as a\n"
+         "  usage error (exit code 2).\n"
+         "  --position MARK  the component of that position mark; one without a calculated\n"
+         "                   result, or no such position, is an error (exit code 1)\n"
+         "  --all            every component with a calculated result, in the project's\n"
+         "                   order, in one PDF, each document starting on a new page with\n"
+         "                   its own page numbers; components without a result are left\n"
+         "                   out (stderr says why); none at all is an error (exit code 1)\n"
+         "  --service URL    fetch the document from the document service at URL (POST\n"
+         "                   URL/fill-template, waiting up to 60 s) instead of rendering\n"
+         "                   it in-process with the same renderer; an answer that is not a\n"
+         "                   PDF, another status than 200, a refused connection or no\n"
+         "                   answer in time is an error (exit code 1) and writes nothing.\n"
+         "                   Only with --position: the service answers one PDF per\n"
+         "                   component, so --all with --service is a usage error\n"
+         "  The other options are those of documents. OUT.pdf is replaced only by a\n"
+         "  complete file.\n\n"
          "Projects with the special anchor or a length above 950 mm need the admin mode of\n"
          "the program: without --admin they are refused, with --admin they are read.\n\n"
          "Exit codes: 0 success, 1 the file could not be read or written, or any other\n"
@@ -220,6 +246,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   if (args[0] == "tender-text") {
     return DocumentPdf(args, err, TVEKPrintType::TENDER_TEXT_PRINT);
+  }
+  if (args[0] == "report") {
+    return CalculationReport(args, err);
   }
   return UsageError(err, "unknown command \"" + args[0] + "\"");
 }

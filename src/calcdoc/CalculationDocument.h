@@ -32,6 +32,10 @@ std::unique_ptr<TReport> PrepareCalculationDocument(std::string_view request);
 // EReportError when the document cannot be rendered (no report font).
 QByteArray RenderCalculationDocument(std::string_view request);
 
+// The documents of several requests in one PDF, in their order, each starting on a new page
+// with its own page numbers; throws as RenderCalculationDocument, and for no request at all.
+QByteArray RenderCalculationDocuments(const std::vector<std::string>& requests);
+
 // The program's in-process default: the same rendering with the error as a value.
 struct TCalcDocOutcome {
   QByteArray Pdf;             // empty on failure

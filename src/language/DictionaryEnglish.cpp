@@ -202,6 +202,22 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"DesignNotesMissing", "The design notes are not part of this program version."},
           {"DesignNotesNotWritten",
            "The design notes could not be written, neither to %s nor to %s."},
+          {"FullPrintServiceUnreachable",
+           "The document service %s cannot be reached: %s\nNo calculation document was written."},
+          {"FullPrintServiceTimeout",
+           "The document service %s gave no answer within %s s.\nNo calculation document was "
+           "written."},
+          {"FullPrintServiceStatus",
+           "The document service %s answered with status %s: %s\nNo calculation document was "
+           "written."},
+          {"FullPrintServiceNotPdf",
+           "The document service %s answered with no PDF: %s\nNo calculation document was "
+           "written."},
+          {"FullPrintServiceTooLarge",
+           "The answer of the document service %s is too large for a calculation document.\nNo "
+           "calculation document was written."},
+          {"FullPrintRenderFailed", "The calculation document could not be rendered: %s"},
+          {"FullPrintNotWritten", "The calculation document could not be written to %s: %s"},
           {"TTipVekResult", "Show results and select the support corbel"},
           {"TTipProjectSettings", "Edit project data"},
           {"TTipNewProjectComponent", "Add a new construction member"},

@@ -208,6 +208,23 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
            "Die Hinweise zur Bemessung sind in dieser Programmversion nicht enthalten."},
           {"DesignNotesNotWritten",
            "Die Hinweise zur Bemessung konnten weder unter %s noch unter %s gespeichert werden."},
+          {"FullPrintServiceUnreachable",
+           "Der Dokumentenservice %s ist nicht erreichbar: %s\nEs wurde kein Langausdruck "
+           "gespeichert."},
+          {"FullPrintServiceTimeout",
+           "Der Dokumentenservice %s hat nicht innerhalb von %s s geantwortet.\nEs wurde kein "
+           "Langausdruck gespeichert."},
+          {"FullPrintServiceStatus",
+           "Der Dokumentenservice %s antwortete mit dem Status %s: %s\nEs wurde kein Langausdruck "
+           "gespeichert."},
+          {"FullPrintServiceNotPdf",
+           "Der Dokumentenservice %s antwortete nicht mit einem PDF: %s\nEs wurde kein "
+           "Langausdruck gespeichert."},
+          {"FullPrintServiceTooLarge",
+           "Die Antwort des Dokumentenservice %s ist zu groß für einen Langausdruck.\nEs wurde "
+           "kein Langausdruck gespeichert."},
+          {"FullPrintRenderFailed", "Der Langausdruck konnte nicht erstellt werden: %s"},
+          {"FullPrintNotWritten", "Der Langausdruck konnte nicht unter %s gespeichert werden: %s"},
           {"TTipVekResult", "Ergebnisse anzeigen und Brüstungsanker auswählen"},
           {"TTipProjectSettings", "Projektdaten bearbeiten"},
           {"TTipNewProjectComponent", "Neues Bauteil hinzufügen"},

@@ -7,7 +7,7 @@ namespace vek {
 
 // Every key of the language tables, in the order in which both tables are
 // filled. The tables and their tests are checked against this one list.
-inline constexpr std::array<std::string_view, 328> kLanguageKeys = {
+inline constexpr std::array<std::string_view, 335> kLanguageKeys = {
     "SoftwareName",
     "LShortCut",
     "TrevaskURL",
@@ -174,6 +174,13 @@ inline constexpr std::array<std::string_view, 328> kLanguageKeys = {
     "DesignNotesFileName",
     "DesignNotesMissing",
     "DesignNotesNotWritten",
+    "FullPrintServiceUnreachable",
+    "FullPrintServiceTimeout",
+    "FullPrintServiceStatus",
+    "FullPrintServiceNotPdf",
+    "FullPrintServiceTooLarge",
+    "FullPrintRenderFailed",
+    "FullPrintNotWritten",
     "TTipVekResult",
     "TTipProjectSettings",
     "TTipNewProjectComponent",

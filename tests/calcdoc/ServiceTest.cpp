@@ -6,59 +6,23 @@
 
 #include "CalcDocRequest.h"
 #include "PdfText.h"
+#include "RunningService.h"
 #include "VekService.h"
 #include "calcdoc/CalculationDocument.h"
 
 namespace vek {
 namespace {
 
-// A vek-service started on a free loopback port, stopped with SIGTERM at the end.
-class TRunningService {
- public:
-  explicit TRunningService(QStringList extra = {}) {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    FPort = probe.serverPort();
-    probe.close();
-    FProcess.setProcessChannelMode(QProcess::SeparateChannels);
-    FProcess.setReadChannel(QProcess::StandardError);
-    FProcess.start(VEK_SERVICE_PROGRAM,
-                   QStringList{"--bind", "127.0.0.1", "--port", QString::number(FPort)} + extra);
-    FProcess.waitForStarted(10000);
-    // Ready once it says so on its log.
-    while (!FLog.contains("listening") && FProcess.waitForReadyRead(10000)) {
-      FLog += QString::fromUtf8(FProcess.readAllStandardError());
-    }
-  }
-  ~TRunningService() {
-    if (FProcess.state() != QProcess::NotRunning) {
-      FProcess.kill();
-      FProcess.waitForFinished(5000);
-    }
-  }
-  httplib::Client Client() const {
-    httplib::Client client("127.0.0.1", FPort);
-    client.set_read_timeout(60, 0);
-    return client;
-  }
-  // Sends SIGTERM; true when the program ended with status 0 within five seconds.
-  bool Stop(QString& log) {
-    FProcess.terminate();
-    const bool ended = FProcess.waitForFinished(5000);
-    log = FLog + QString::fromUtf8(FProcess.readAllStandardError());
-    return ended && FProcess.exitStatus() == QProcess::NormalExit && FProcess.exitCode() == 0;
-  }
-
- private:
-  QProcess FProcess;
-  QString FLog;
-  quint16 FPort = 0;
-};
+httplib::Client Client(const test::TRunningService& service) {
+  httplib::Client client("127.0.0.1", service.Port());
+  client.set_read_timeout(60, 0);
+  return client;
+}
 
 TEST(VekService, ServesTheDocumentOfTheInProcessRendererLogsAndStopsOnSigterm) {
-  TRunningService service;
+  test::TRunningService service;
   const std::string request = test::CalcDocRequest(true, true).dump();
-  auto client = service.Client();
+  auto client = Client(service);
   const auto answer = client.Post("/fill-template", request, "application/json");
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 200);
@@ -75,7 +39,7 @@ TEST(VekService, ServesTheDocumentOfTheInProcessRendererLogsAndStopsOnSigterm) {
 }
 
 TEST(VekService, RefusesFaultyRequestsWithTheirReason) {
-  TRunningService service;
+  test::TRunningService service;
   nlohmann::json missing = test::CalcDocRequest(false, false);
   missing["args"].erase("ftk");
   nlohmann::json unknown = test::CalcDocRequest(false, false);
@@ -91,7 +55,7 @@ TEST(VekService, RefusesFaultyRequestsWithTheirReason) {
       {missing.dump(), 400, "missing members of \"args\": \"ftk\""},
       {std::string(kMaxRequestBody + 1, ' '), 413, "larger than 1 MiB"},
   };
-  auto client = service.Client();
+  auto client = Client(service);
   for (const TCase& c : cases) {
     const auto answer = client.Post("/fill-template", c.Body, "application/json");
     ASSERT_TRUE(answer) << c.Reason;
@@ -112,8 +76,8 @@ TEST(VekService, AnnouncesTheReleaseAndTheInstallerAddress) {
       {{"--announce-version", "2.1.0", "--announce-date", "2026-12-01"}, "2.1.0", "2026-12-01"},
   };
   for (const TCase& c : cases) {
-    TRunningService service(c.Options);
-    auto client = service.Client();
+    test::TRunningService service(c.Options);
+    auto client = Client(service);
     const auto version = client.Get("/vek-orbell/version");
     ASSERT_TRUE(version);
     EXPECT_EQ(version->status, 200);

@@ -28,6 +28,8 @@ class TLoopbackHttpServer {
   }
   // Paths of the requests received so far.
   const QList<QByteArray>& Paths() const { return FPaths; }
+  // The requests received so far as sent: request line, headers, body.
+  const QList<QByteArray>& Requests() const { return FRequests; }
 
  private:
   void Accept() {
@@ -35,10 +37,12 @@ class TLoopbackHttpServer {
       QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
         const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
         socket->setProperty("request", request);
-        if (!request.contains("\r\n\r\n")) {
+        const qsizetype headerEnd = request.indexOf("\r\n\r\n");
+        if (headerEnd < 0 || request.size() < headerEnd + 4 + ContentLength(request)) {
           return;
         }
         FPaths.append(request.split(' ').value(1));
+        FRequests.append(request);
         if (FStatus == 0) {
           return;
         }
@@ -50,10 +54,21 @@ class TLoopbackHttpServer {
     }
   }
 
+  // The body's length the request announces; 0 without one.
+  static qsizetype ContentLength(const QByteArray& request) {
+    for (const QByteArray& line : request.left(request.indexOf("\r\n\r\n")).split('\n')) {
+      if (line.toLower().startsWith("content-length:")) {
+        return line.mid(15).trimmed().toLongLong();
+      }
+    }
+    return 0;
+  }
+
   QTcpServer FServer;
   int FStatus;
   QByteArray FBody;
   QList<QByteArray> FPaths;
+  QList<QByteArray> FRequests;
 };
 
 // A version reply as the version endpoint sends it.

@@ -2,10 +2,15 @@
 
 #include <memory>
 
+#include <stdexcept>
+
 #include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
 
+#include "calcdoc/CalculationDocument.h"
 #include "documents/DocumentRows.h"
+#include "online/DocumentService.h"
 #include "report/ProjectDocument.h"
 #include "report/Report.h"
 
@@ -36,6 +41,15 @@ class TGuiScope {
   std::unique_ptr<QGuiApplication> FApplication;
 };
 
+// Replaces the file at path with pdf, only by a complete file.
+void WritePdf(const QByteArray& pdf, const std::string& path) {
+  QSaveFile file(QFile::decodeName(path.c_str()));
+  if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
+    throw std::runtime_error("PDF file \"" + path +
+                             "\" cannot be written: " + file.errorString().toStdString());
+  }
+}
+
 }  // namespace
 
 bool IsDocumentPdfAvailable() {
@@ -51,6 +65,30 @@ void SaveDocumentPdf(TVEKPrintType type, const TVekProject& project, const TPrin
   TVekPrintOut printOut(&report, type, &project, -1, context);
   PrepareProjectDocument(printOut, dataSet, report, project);
   report.SavePdf(QFile::decodeName(path.c_str()));
+}
+
+void SaveCalculationDocumentsPdf(const std::vector<std::string>& requests,
+                                 const std::string& path) {
+  const TGuiScope gui;
+  WritePdf(RenderCalculationDocuments(requests), path);
+}
+
+void SaveServiceDocumentPdf(const std::string& request, const std::string& serviceUrl,
+                            const std::string& path) {
+  // The application's event loop carries the request.
+  const TGuiScope gui;
+  QString base = QString::fromStdString(serviceUrl);
+  while (base.endsWith('/')) {
+    base.chop(1);
+  }
+  const QUrl endpoint = FillTemplateEndpoint(base);
+  const TServiceDocument answer = PostCalculationDocument(
+      endpoint, QByteArray::fromStdString(request), kDocumentServiceTimeoutMs);
+  if (!answer.Ok()) {
+    throw std::runtime_error(answer.Describe(endpoint, kDocumentServiceTimeoutMs).toStdString() +
+                             "; nothing written");
+  }
+  WritePdf(answer.Pdf, path);
 }
 
 }  // namespace vek

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "documents/VekPrintOut.h"
 #include "project/VekProject.h"
@@ -17,5 +18,15 @@ bool IsDocumentPdfAvailable();
 // failed and where.
 void SaveDocumentPdf(TVEKPrintType type, const TVekProject& project, const TPrintContext& context,
                      const std::string& path);
+
+// The calculation documents of the requests (each the request object of the document
+// service) rendered in-process into one PDF at `path`, in their order, each starting on a
+// new page. Replaces a file there only with a complete one; throws as SaveDocumentPdf.
+void SaveCalculationDocumentsPdf(const std::vector<std::string>& requests, const std::string& path);
+
+// The calculation document of the request as the document service at `serviceUrl` answers
+// it; anything but a PDF is an error and writes nothing. Throws as SaveDocumentPdf.
+void SaveServiceDocumentPdf(const std::string& request, const std::string& serviceUrl,
+                            const std::string& path);
 
 }  // namespace vek

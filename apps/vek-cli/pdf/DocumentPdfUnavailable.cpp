@@ -13,4 +13,12 @@ void SaveDocumentPdf(TVEKPrintType, const TVekProject&, const TPrintContext&, co
   throw std::runtime_error("PDF documents need the report layer, which this build lacks");
 }
 
+void SaveCalculationDocumentsPdf(const std::vector<std::string>&, const std::string&) {
+  throw std::runtime_error("PDF documents need the report layer, which this build lacks");
+}
+
+void SaveServiceDocumentPdf(const std::string&, const std::string&, const std::string&) {
+  throw std::runtime_error("PDF documents need the report layer, which this build lacks");
+}
+
 }  // namespace vek

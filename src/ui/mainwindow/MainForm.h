@@ -12,6 +12,7 @@
 
 #include "engine/Vek.h"
 #include "engine/VekInputTable.h"
+#include "online/DocumentService.h"
 #include "project/VekProject.h"
 #include "session/VekSession.h"
 #include "settings/VekSettings.h"
@@ -175,6 +176,14 @@ class TMainForm : public QMainWindow, private TInputHost {
   // Build the document of the open project and show it in the preview, modally.
   void MItemHeadPrintPartsListClick();
   void MItemHeadPrintTenderTextClick();
+  // The calculation document of the selected component (MainFormFullPrint.cpp): from the
+  // document service when one is configured, else rendered in-process; written to
+  // "vek_calculation.pdf" in the current directory and handed to the desktop. Every
+  // failure is a message box, and then nothing is written or opened.
+  void MItemHeadPrintFullClick();
+  // How long a full print waits for the document service.
+  void SetDocumentServiceTimeout(int timeoutMs) { FDocumentServiceTimeoutMs = timeoutMs; }
+  TVekPrintOut& VekFullPrintOut() { return *FVekFullPrintOut; }
   TVekPrintOut& VekPartsListPrintOut() { return *FVekPartsListPrintOut; }
   TVekPrintOut& VekTenderTextPrintOut() { return *FVekTenderTextPrintOut; }
   TReport& PartsListReport() { return *FrxPartsListPrint; }
@@ -339,6 +348,9 @@ class TMainForm : public QMainWindow, private TInputHost {
   std::unique_ptr<TVekPrintOut> FVekPartsListPrintOut;
   std::unique_ptr<TVekPrintOut> FVekTenderTextPrintOut;
   TFeroltFrxPrintPreviewForm* FPrintPreviewForm = nullptr;
+  int FDocumentServiceTimeoutMs = kDocumentServiceTimeoutMs;
+  // Set while a full print waits for its document, so that no second one starts.
+  bool FIsFullPrintRunning = false;
 
  public:
   // --- Controls (object names equal the member names) ---

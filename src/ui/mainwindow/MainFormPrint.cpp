@@ -31,6 +31,7 @@ void TMainForm::CreatePrintOuts() {
   FVekTenderTextPrintOut = std::make_unique<TVekPrintOut>(
       FrxTenderTextPrint.get(), TVEKPrintType::TENDER_TEXT_PRINT, nullptr, -1, context);
 
+  connect(MItemHeadPrint, &QAction::triggered, this, [this] { MItemHeadPrintFullClick(); });
   connect(MItemHeadPrintPartsList, &QAction::triggered, this,
           [this] { MItemHeadPrintPartsListClick(); });
   connect(MItemHeadPrintTenderText, &QAction::triggered, this,

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/RegionalSettings.h"
+#include "documents/VekPrintOut.h"
+#include "session/VekSession.h"
+
+// The options and the loading step the document commands of vek-cli share.
+namespace vek {
+
+// Which document command reads the options: "documents" (rows as JSON), a PDF of the
+// whole project ("parts-list", "tender-text"), or the calculation document ("report").
+enum class TDocumentCommand { ROWS, PROJECT_PDF, REPORT };
+
+struct TDocumentsOptions {
+  std::optional<std::string> File;
+  bool Admin = false;
+  std::string Language = "de";
+  std::string Separator = ".";
+  std::optional<std::string> Today;
+  std::optional<std::string> Pdf;
+  // "report" only: one position, or every component with a result.
+  std::optional<std::string> Position;
+  bool All = false;
+  std::optional<std::string> Service;
+};
+
+// Answers the usage error, or nothing when the arguments are valid for the command.
+std::optional<std::string> ParseDocuments(const std::vector<std::string>& args,
+                                          TDocumentsOptions& options, TDocumentCommand command);
+
+// The regional decimal separator for the scope of one command.
+class TSeparatorScope {
+ public:
+  explicit TSeparatorScope(const std::string& separator)
+      : FPrevious(std::exchange(RegionalSettings().DecimalSeparator, separator)) {}
+  ~TSeparatorScope() { RegionalSettings().DecimalSeparator = FPrevious; }
+  TSeparatorScope(const TSeparatorScope&) = delete;
+  TSeparatorScope& operator=(const TSeparatorScope&) = delete;
+
+ private:
+  std::string FPrevious;
+};
+
+// Reads and calculates the project as calc does; reports on err why a component stays
+// without a result. Answers false when the file was refused (already reported).
+bool LoadForDocuments(TVekSession& session, const TDocumentsOptions& options, std::ostream& err);
+
+TPrintContext PrintContext(const TVEKSettingsStore& settings, const TDocumentsOptions& options);
+
+}  // namespace vek
