@@ -15,17 +15,15 @@ int Documents(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (const auto problem = ParseDocuments(args, options, TDocumentCommand::ROWS)) {
     return UsageError(err, *problem);
   }
-  SetLanguage(options.Language);
-  TVEKSettingsStore settings;
-  SetAdminMode(settings, options.Admin);
-  TVekSession session(settings);
-  if (!LoadForDocuments(session, options, err)) {
+  TDocumentsProject loaded;
+  if (!loaded.Load(options, err)) {
     return kExitFileError;
   }
   // Only the documents' numbers take the separator; reading and calculating never do.
   const TSeparatorScope separator(options.Separator);
   std::vector<std::string> problems;
-  out << DocumentsJsonReport(*session.GetProject(), PrintContext(settings, options), problems);
+  out << DocumentsJsonReport(*loaded.Session.GetProject(), PrintContext(loaded.Settings, options),
+                             problems);
   for (const std::string& problem : problems) {
     err << "vek-cli: " << problem << "\n";
   }
@@ -38,20 +36,16 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
   if (const auto problem = ParseDocuments(args, options, TDocumentCommand::PROJECT_PDF)) {
     return UsageError(err, *problem);
   }
-  if (!IsDocumentPdfAvailable()) {
-    err << "vek-cli: " << args[0] << " is not available: this build has no report layer "
-        << "(built with VEK_BUILD_GUI=OFF)\n";
+  if (ReportLayerMissing(args[0], err)) {
     return kExitFileError;
   }
-  SetLanguage(options.Language);
-  TVEKSettingsStore settings;
-  SetAdminMode(settings, options.Admin);
-  TVekSession session(settings);
-  if (!LoadForDocuments(session, options, err)) {
+  TDocumentsProject loaded;
+  if (!loaded.Load(options, err)) {
     return kExitFileError;
   }
   const TSeparatorScope separator(options.Separator);
-  SaveDocumentPdf(type, *session.GetProject(), PrintContext(settings, options), *options.Pdf);
+  SaveDocumentPdf(type, *loaded.Session.GetProject(), PrintContext(loaded.Settings, options),
+                  *options.Pdf);
   return kExitSuccess;
 }
 

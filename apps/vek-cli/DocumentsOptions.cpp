@@ -3,6 +3,7 @@
 #include "CalculateComponents.h"
 #include "CliCommon.h"
 #include "CliTexts.h"
+#include "pdf/DocumentPdf.h"
 
 namespace vek {
 
@@ -79,7 +80,19 @@ std::optional<std::string> ParseDocuments(const std::vector<std::string>& args,
   return std::nullopt;
 }
 
-bool LoadForDocuments(TVekSession& session, const TDocumentsOptions& options, std::ostream& err) {
+bool ReportLayerMissing(const std::string& command, std::ostream& err) {
+  if (IsDocumentPdfAvailable()) {
+    return false;
+  }
+  err << "vek-cli: " << command << " is not available: this build has no report layer "
+      << "(built with VEK_BUILD_GUI=OFF)\n";
+  return true;
+}
+
+bool TDocumentsProject::Load(const TDocumentsOptions& options, std::ostream& err) {
+  SetLanguage(options.Language);
+  SetAdminMode(Settings, options.Admin);
+  TVekSession& session = Session;
   const TCliTexts& texts = CliTexts(options.Language);
   if (!OpenProject(session, *options.File, err, texts)) {
     return false;

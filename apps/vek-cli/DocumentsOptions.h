@@ -47,9 +47,19 @@ class TSeparatorScope {
   std::string FPrevious;
 };
 
-// Reads and calculates the project as calc does; reports on err why a component stays
-// without a result. Answers false when the file was refused (already reported).
-bool LoadForDocuments(TVekSession& session, const TDocumentsOptions& options, std::ostream& err);
+// Says on err that the command needs the report layer when this build has none (built
+// without the window); answers whether it is missing.
+bool ReportLayerMissing(const std::string& command, std::ostream& err);
+
+// The project of a documents command: the settings in the chosen mode and a session.
+struct TDocumentsProject {
+  TVEKSettingsStore Settings;
+  TVekSession Session{Settings};
+  // Sets the language and the mode, then reads and calculates the project as calc does;
+  // reports on err why a component stays without a result. Answers false when the file
+  // was refused (already reported).
+  bool Load(const TDocumentsOptions& options, std::ostream& err);
+};
 
 TPrintContext PrintContext(const TVEKSettingsStore& settings, const TDocumentsOptions& options);
 

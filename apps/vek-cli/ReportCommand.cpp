@@ -24,22 +24,17 @@ int CalculationReport(const std::vector<std::string>& args, std::ostream& err) {
                       "component, which this tool does not join; without --service the same "
                       "renderer runs in-process");
   }
-  if (!IsDocumentPdfAvailable()) {
-    err << "vek-cli: report is not available: this build has no report layer "
-        << "(built with VEK_BUILD_GUI=OFF)\n";
+  if (ReportLayerMissing("report", err)) {
     return kExitFileError;
   }
-  SetLanguage(options.Language);
-  TVEKSettingsStore settings;
-  SetAdminMode(settings, options.Admin);
-  TVekSession session(settings);
-  if (!LoadForDocuments(session, options, err)) {
+  TDocumentsProject loaded;
+  if (!loaded.Load(options, err)) {
     return kExitFileError;
   }
   const TSeparatorScope separator(options.Separator);
-  const TVekProject& project = *session.GetProject();
+  const TVekProject& project = *loaded.Session.GetProject();
   TVekPrintOut full(nullptr, TVEKPrintType::FULL_PRINT, &project, -1,
-                    PrintContext(settings, options));
+                    PrintContext(loaded.Settings, options));
   std::vector<std::string> requests;
   bool found = false;
   const TVekProject::TVekComponentList& components = project.GetVekComponentList();
