@@ -14,7 +14,7 @@ namespace vek {
 namespace {
 
 using test::TAnchorSpec;
-using test::TComponentSpec;
+using test::TComponentSetup;
 
 constexpr auto NORMAL = TVEKAnchorVersion::NORMAL;
 constexpr auto ATTIKA = TVEKAnchorVersion::ATTIKA;
@@ -27,7 +27,7 @@ struct TTenderRow {
 
 struct TRowCase {
   const char* Name;
-  std::vector<TComponentSpec> Components;
+  std::vector<TComponentSetup> Components;
   std::vector<TVEKPartsListItem> PartsList;
   std::vector<TTenderRow> TenderText;
 };

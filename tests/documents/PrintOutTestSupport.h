@@ -40,31 +40,31 @@ struct TAnchorSpec {
   double E = 40;
 };
 
-struct TComponentSpec {
+struct TComponentSetup {
   std::string Position;
   int Quantity = 1;
   std::optional<TAnchorSpec> Anchor;  // none: no result
 };
 
-inline std::unique_ptr<TVekProject> MakeProject(const std::vector<TComponentSpec>& specs) {
+inline std::unique_ptr<TVekProject> MakeProject(const std::vector<TComponentSetup>& setups) {
   auto project = std::make_unique<TVekProject>();
-  for (const TComponentSpec& spec : specs) {
+  for (const TComponentSetup& setup : setups) {
     auto vek = std::make_unique<TVek>();
-    if (spec.Anchor) {
+    if (setup.Anchor) {
       TVEKResult result;
-      result.Model = spec.Anchor->Model;
-      result.ModelAlias = spec.Anchor->Model == 9 ? "SK" : std::to_string(spec.Anchor->Model);
-      result.Length = spec.Anchor->Length;
-      result.E_ = spec.Anchor->E;
-      result.AnchorVersion = spec.Anchor->Version;
-      result.IsModalityAdjustable = spec.Anchor->Adjustable;
+      result.Model = setup.Anchor->Model;
+      result.ModelAlias = setup.Anchor->Model == 9 ? "SK" : std::to_string(setup.Anchor->Model);
+      result.Length = setup.Anchor->Length;
+      result.E_ = setup.Anchor->E;
+      result.AnchorVersion = setup.Anchor->Version;
+      result.IsModalityAdjustable = setup.Anchor->Adjustable;
       result.Description =
           FormatVariantDescription(result.AnchorVersion, result.IsModalityAdjustable,
                                    result.ModelAlias, result.Length, result.E_);
       vek->SetSelectedVEKResult(result);
     }
     auto component =
-        std::make_unique<TVekComponent>(std::move(vek), spec.Position, "Wand", spec.Quantity);
+        std::make_unique<TVekComponent>(std::move(vek), setup.Position, "Wand", setup.Quantity);
     project->AddVekComponent(component);
   }
   return project;
