@@ -1,8 +1,6 @@
 // One calculation document rendered in-process from its request to PDF bytes.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "CalcDocRequest.h"
 #include "calcdoc/CalculationDocument.h"
 
@@ -13,14 +11,3 @@ static void BM_CalculationDocumentPdf(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculationDocumentPdf)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

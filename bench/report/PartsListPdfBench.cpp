@@ -2,8 +2,6 @@
 // as the preview's print and the command-line tool do it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <string>
 
 #include "documents/ReportTemplate.h"
@@ -45,14 +43,3 @@ void BM_PartsListPdf200(benchmark::State& state) {
 BENCHMARK(BM_PartsListPdf200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -9,6 +9,7 @@
 
 #include "ProjectTestSupport.h"
 #include "VekCli.h"
+#include "VekCliRun.h"
 #include "core/RegionalSettings.h"
 #include "language/DictionaryGerman.h"
 
@@ -17,19 +18,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-struct TRun {
-  int Code;
-  std::string Out;
-  std::string Err;
-};
-
-TRun RunCli(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = RunVekCli(args, out, err);
-  Language().SetDictionary(std::make_shared<TDictionaryGerman>());
-  return {code, out.str(), err.str()};
-}
+using TRun = test::TCliRun;
+constexpr auto RunCli = test::RunCliInProcess;
 
 std::vector<std::string> Keys(const json& object) {
   std::vector<std::string> keys;
@@ -87,7 +77,9 @@ TEST(VekCliDocumentsTest, AComponentWithoutResultKeepsAnEmptyRowAndSaysWhy) {
             json::parse(R"([{"Number":"","Position":"","CountVek":"","Vek":""}])"));
   EXPECT_EQ(report["tenderText"], json::array());
   EXPECT_EQ(report["components"], json::parse(R"([{"position":"P1","serviceData":null}])"));
-  EXPECT_NE(run.Err.find("P1: fehlende Eingaben: BuildingHeight, WindZone, Region"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("P1: fehlende Eingaben: BuildingHeight, WindZone, Region"),
+            std::string::npos)
+      << run.Err;
 }
 
 TEST(VekCliDocumentsTest, ExitCodesOfRefusedFilesAndWrongArguments) {

@@ -13,6 +13,7 @@
 #include "CalculateComponents.h"
 #include "ProjectTestSupport.h"
 #include "VekCli.h"
+#include "VekCliRun.h"
 #include "language/DictionaryGerman.h"
 
 namespace vek {
@@ -21,20 +22,8 @@ namespace {
 // Objects keep the order of their members, as the report writes them.
 using json = nlohmann::ordered_json;
 
-struct TRun {
-  int Code;
-  std::string Out;
-  std::string Err;
-};
-
-TRun RunCli(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = RunVekCli(args, out, err);
-  // The tool may switch the language; the other tests expect German.
-  Language().SetDictionary(std::make_shared<TDictionaryGerman>());
-  return {code, out.str(), err.str()};
-}
+using TRun = test::TCliRun;
+constexpr auto RunCli = test::RunCliInProcess;
 
 class VekCliTest : public ::testing::Test {
  protected:
