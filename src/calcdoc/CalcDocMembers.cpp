@@ -41,4 +41,8 @@ std::vector<std::string> CalculationDocumentMembers(bool adjustable) {
   return members;
 }
 
+std::vector<std::string> CalculationDocumentOptionalMembers() {
+  return {"windbasis"};
+}
+
 }  // namespace vek

@@ -39,6 +39,8 @@ constexpr TText kTexts[] = {
     {"TxtGeometry", "Geometrie der Variante", "Geometry of the variant"},
     {"TxtReinf", "Bewehrung", "Reinforcement"},
     {"TxtLoads", "3  Lasten je Anker (charakteristisch)", "3  Loads per anchor (characteristic)"},
+    {"TxtWindSign", "W<sub>pos,k</sub> Sog, nach außen; W<sub>neg,k</sub> Druck, zur Platte hin",
+     "W<sub>pos,k</sub> suction, outward; W<sub>neg,k</sub> pressure, towards the panel"},
     {"TxtLoadsPermanent", "Eigengewicht, Wind, Temperatur", "Self-weight, wind, temperature"},
     {"TxtLoadsLive1", "Nutzlast 1", "Live load 1"},
     {"TxtLoadsLive2", "Nutzlast 2", "Live load 2"},

@@ -141,6 +141,14 @@ TRequest ReadRequest(std::string_view text) {
   if (!missing.empty()) {
     throw ECalcDocRequestError("missing members of \"args\": " + missing);
   }
+  // Members our own program adds; a request without them still gives the document.
+  for (const std::string& member : CalculationDocumentOptionalMembers()) {
+    const auto it = args.find(member);
+    if (it != args.end() && !it->is_string()) {
+      throw ECalcDocRequestError("member \"args\".\"" + member + "\" must be a text");
+    }
+    request.Args.emplace(member, it == args.end() ? std::string() : it->get<std::string>());
+  }
   // The template and the anchor must agree, or the document would leave out or invent
   // the proofs of the adjustable anchor.
   const bool adjustable = request.Args.at("adjustable") == "J";

@@ -24,6 +24,8 @@ class ECalcDocRequestError : public std::runtime_error {
 
 // The members "args" must hold: 115, and with the adjustable anchor 12 more.
 std::vector<std::string> CalculationDocumentMembers(bool adjustable);
+// Members of "args" the document shows when they are given: the wind's basis in words.
+std::vector<std::string> CalculationDocumentOptionalMembers();
 
 // The document of the request laid out, its pages ready to be drawn; throws as below.
 std::unique_ptr<TReport> PrepareCalculationDocument(std::string_view request);

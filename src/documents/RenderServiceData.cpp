@@ -224,6 +224,36 @@ void AddProofRow(TRenderArgs& args, const TProofRow& row, const TVEKProof& proof
   args[number + "_okko"] = PassFail(proof.IsProof);
 }
 
+// How the wind actions came about, in words: the procedure, q_p and the coefficients the
+// engine took, so that the wind rows can be checked.
+std::string WindBasisText(const TVek& vek) {
+  const TWindBasis basis = vek.GetWindBasis();
+  const TLanguage& language = Language();
+  switch (basis.Procedure) {
+    case TWindProcedure::DIRECT:
+      return language.PrintL("RWindDirect", {RS(vek.GetW_p(), 2), RS(vek.GetW_n(), 2)});
+    case TWindProcedure::FREE_STANDING: {
+      std::vector<std::string> values = {RS(vek.GetQ_p(), 2)};
+      if (!basis.Conservative) {
+        values.push_back(RS(basis.ShelterFactor, 2));
+      }
+      for (const double c : basis.CpNet) {
+        values.push_back(RS(c, 2));
+      }
+      return language.PrintL(
+          basis.Conservative ? "RWindFreeStandingConservative" : "RWindFreeStanding", values);
+    }
+    case TWindProcedure::BUILDING_WALL:
+      break;
+  }
+  const std::string qp = RS(vek.GetQ_p(), 2);
+  const std::string suction = RS(basis.CpeNeg, 2);
+  const std::string pressure = RS(basis.CpePos, 2);
+  return basis.Conservative ? language.PrintL("RWindBuildingConservative", {qp, suction, pressure})
+                            : language.PrintL("RWindBuilding",
+                                              {std::string(1, basis.Area), qp, suction, pressure});
+}
+
 }  // namespace
 
 std::string RenderServiceTemplate(const TVEKResult& result) {
@@ -284,6 +314,8 @@ TRenderArgs RenderServiceArgs(const TVekProject& project, const TVekComponent& c
       AddProofRow(args, row, Proof(result, row.Key));
     }
   }
+
+  args["windbasis"] = WindBasisText(vek);
 
   const TVEKProof& takeOff = Proof(result, "5.1_takeoff");
   args["azd"] = RS(takeOff.Value1, 0);

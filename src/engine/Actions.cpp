@@ -37,6 +37,11 @@ constexpr TPeakPressureRow kPeakPressure[] = {
 // Above 10 m the North Sea islands of wind zone 4 need a site-specific value.
 constexpr double kQpNorthSeaIslandLow = 1.40;
 
+// A zero coefficient must not give the action a sign: −0 would show as "-0,00".
+double WithoutNegativeZero(double value) {
+  return value == 0 ? 0.0 : value;
+}
+
 // The building area as an upper-case letter; '\0' for a character outside ASCII.
 char AreaLetter(char16_t area) {
   if (area >= u'a' && area <= u'z') {
@@ -78,6 +83,35 @@ void TVek::AddSelfWeight() {
   FValueDB.Add("G_k", Fl_br * Fh_br * Ff * kUnitWeightConcrete / 1e9);
 }
 
+TWindBasis TVek::GetWindBasis() const {
+  TWindBasis basis;
+  static constexpr std::array<char, 4> kZones = {'A', 'B', 'C', 'D'};
+  if (FDetached) {
+    basis.Conservative = !IsDetachedGeometryKnown();
+    if (!basis.Conservative) {
+      basis.ShelterFactor = ShelterFactor(Fx_w / Fh_w);
+    }
+    const double r = Fl_br / (Fh_g * 1000);
+    for (std::size_t i = 0; i < kZones.size(); ++i) {
+      basis.CpNet[i] = basis.Conservative
+                           ? ConservativeNetPressureCoefficient(kZones[i])
+                           : basis.ShelterFactor * NetPressureCoefficient(kZones[i], r);
+    }
+  } else {
+    basis.Conservative = !IsBuildingGeometryKnown();
+    basis.Area = AreaLetter(FBuildingArea);
+    basis.CpePos =
+        basis.Conservative ? kConservativeCpePos : ExternalPressureCoefficientPos(basis.Area);
+    basis.CpeNeg = basis.Conservative
+                       ? kConservativeCpeNeg
+                       : ExternalPressureCoefficientNeg(basis.Area, FBuilding_h / FBuilding_d);
+  }
+  basis.Procedure = FW_international ? TWindProcedure::DIRECT
+                    : FDetached      ? TWindProcedure::FREE_STANDING
+                                     : TWindProcedure::BUILDING_WALL;
+  return basis;
+}
+
 // Free-standing wall with a symmetric edge situation: zone widths over half the panel
 // length and the net pressure coefficients, reduced by a shielding wall when known.
 void TVek::AddDetachedWindCoefficients() {
@@ -88,42 +122,28 @@ void TVek::AddDetachedWindCoefficients() {
   v.Add("l_C", widths.C);
   v.Add("l_D", widths.D);
 
-  static constexpr std::array<std::pair<char, const char*>, 4> kZones = {{
-      {'A', "Fcp_net_pos_A_Psi_s"},
-      {'B', "Fcp_net_pos_B_Psi_s"},
-      {'C', "Fcp_net_pos_C_Psi_s"},
-      {'D', "Fcp_net_pos_D_Psi_s"},
-  }};
-  if (IsDetachedGeometryKnown()) {
-    const double shelterRatio = Fx_w / Fh_w;
-    v.Add("x_w/h_w", shelterRatio);
-    const double psi = ShelterFactor(shelterRatio);
-    v.Add("Psi_s", psi);
-    const double r = Fl_br / (Fh_g * 1000);
-    v.Add("l_br/h_g", r);
-    for (const auto& [zone, key] : kZones) {
-      v.Add(key, psi * NetPressureCoefficient(zone, r));
-    }
-  } else {
-    for (const auto& [zone, key] : kZones) {
-      v.Add(key, ConservativeNetPressureCoefficient(zone));
-    }
+  const TWindBasis basis = GetWindBasis();
+  if (!basis.Conservative) {
+    v.Add("x_w/h_w", Fx_w / Fh_w);
+    v.Add("Psi_s", basis.ShelterFactor);
+    v.Add("l_br/h_g", Fl_br / (Fh_g * 1000));
+  }
+  static constexpr std::array<const char*, 4> kKeys = {
+      "Fcp_net_pos_A_Psi_s", "Fcp_net_pos_B_Psi_s", "Fcp_net_pos_C_Psi_s", "Fcp_net_pos_D_Psi_s"};
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    v.Add(kKeys[i], basis.CpNet[i]);
   }
 }
 
 // Wall of a building: external pressure coefficients for small areas.
 void TVek::AddBuildingWindCoefficients() {
   TKeyTable<double>& v = FValueDB;
-  if (IsBuildingGeometryKnown()) {
-    const double r = FBuilding_h / FBuilding_d;
-    v.Add("Building_h/Building_d", r);
-    const char area = AreaLetter(FBuildingArea);
-    v.Add("Fcpe_pos_1", ExternalPressureCoefficientPos(area));
-    v.Add("Fcpe_neg_1", ExternalPressureCoefficientNeg(area, r));
-  } else {
-    v.Add("Fcpe_pos_1", kConservativeCpePos);
-    v.Add("Fcpe_neg_1", kConservativeCpeNeg);
+  const TWindBasis basis = GetWindBasis();
+  if (!basis.Conservative) {
+    v.Add("Building_h/Building_d", FBuilding_h / FBuilding_d);
   }
+  v.Add("Fcpe_pos_1", basis.CpePos);
+  v.Add("Fcpe_neg_1", basis.CpeNeg);
 }
 
 // Wind on the whole panel, kN: suction positive, pressure negative.
@@ -143,8 +163,11 @@ void TVek::AddWindForces() {
     wPos = 2 * Fq_p * h * s / 1e6;
     wNeg = -2 * Fq_p * h * s / 1e6;
   } else {
-    wPos = v["Fcpe_pos_1"] * Fq_p * h * l / 1e6;
-    wNeg = v["Fcpe_neg_1"] * Fq_p * h * l / 1e6;
+    // An external pressure coefficient is positive towards the face and negative for
+    // suction; suction pulls the panel outward, so the negative coefficient gives the
+    // positive action and the positive one the pressure.
+    wPos = WithoutNegativeZero(-v["Fcpe_neg_1"] * Fq_p * h * l / 1e6);
+    wNeg = WithoutNegativeZero(-v["Fcpe_pos_1"] * Fq_p * h * l / 1e6);
   }
   v.Add("W_posk", wPos);
   v.Add("W_negk", wNeg);

@@ -114,11 +114,13 @@ void TLoadingMX::RequirePresent(int index) const {
   }
 }
 
-void TLoadingMX::Set(int index, const TDesignRow& row) {
+void TLoadingMX::Set(int index, const TDesignRow& row, double liftOff) {
   if (FStored.empty()) {
     FStored.resize(kCombinationTotal);
+    FStoredLiftOff.resize(kCombinationTotal);
   }
   FStored[index] = row;
+  FStoredLiftOff[index] = liftOff;
   Present(index, TSource::STORED);
 }
 
@@ -140,6 +142,15 @@ double TLoadingMX::Get(int index, TFixedKey quantity) const {
     return FStored[index][quantity.Index];
   }
   return PlainSum(FCharacteristic[quantity.Index], kCombinationFactors[index]);
+}
+
+double TLoadingMX::LiftOffBearing(int index) const {
+  RequirePresent(index);
+  if (FSource[index] == TSource::STORED) {
+    return FStoredLiftOff[index];
+  }
+  return PlainSum(FCharacteristic[kLiftOffQuantity],
+                  StabilisingFactors(kCombinationFactors[index]));
 }
 
 double TLoadingMX::Get(std::string_view combination, std::string_view designKey) const {
@@ -172,7 +183,8 @@ void AddLoadCombination(TLoadingMX& loading, std::string_view name, const TActio
   if (!TryCombinationIndex(name, index)) {
     throw EKeyNotFound(std::string(name));
   }
-  loading.Set(index, DesignValues(vigours, factors));
+  loading.Set(index, DesignValues(vigours, factors),
+              PlainSum(vigours.Values()[kLiftOffQuantity], StabilisingFactors(factors)));
 }
 
 void CalculateLoadCombinations(const TVigoursMX& vigours, TLoadingMX& loading) {
@@ -192,8 +204,9 @@ double GetEnvelopeValue(const TLoadingMX& loading, TFixedKey quantity, TEnvelope
   const int first = IsCharacteristic(mode) ? kCombinationCount : 0;
   double running = mode == TEnvelopeMode::MinValue ? kEnvelopeStart : -kEnvelopeStart;
   bool undefined = false;
+  const bool liftOff = mode == TEnvelopeMode::MinValue && quantity.Index == kLiftOffQuantity;
   for (int c = first; c < first + kCombinationCount; ++c) {
-    const double value = loading.Get(c, quantity);
+    const double value = liftOff ? loading.LiftOffBearing(c) : loading.Get(c, quantity);
     undefined = undefined || std::isnan(value);
     switch (mode) {
       case TEnvelopeMode::MaxAbsT:
@@ -315,6 +328,7 @@ void CalculateEnvelopes(const TLoadingMX& loading, TEnvelopeTable& envelopes) {
       continue;
     }
     const TVigoursMX::TRow& x = (*standard)[q];
+    const bool liftOff = q == kLiftOffQuantity;
     double maxAbs = -kEnvelopeStart, max = -kEnvelopeStart, min = kEnvelopeStart;
     double maxAbsG = -kEnvelopeStart;
     const TDistinctCombinations& distinct = kDistinctCombinations[shape.NonZero];
@@ -323,7 +337,9 @@ void CalculateEnvelopes(const TLoadingMX& loading, TEnvelopeTable& envelopes) {
       const double value = ShortSum(x, shape, kCombinationFactors[c]);
       maxAbs = std::fabs(value) > maxAbs ? std::fabs(value) : maxAbs;
       max = value > max ? value : max;
-      min = value < min ? value : min;
+      const double least =
+          liftOff ? ShortSum(x, shape, StabilisingFactors(kCombinationFactors[c])) : value;
+      min = least < min ? least : min;
       const double characteristic = ShortSum(x, shape, kCombinationFactors[kCombinationCount + c]);
       maxAbsG = std::fabs(characteristic) > maxAbsG ? std::fabs(characteristic) : maxAbsG;
     }

@@ -19,6 +19,9 @@ inline constexpr double kGammaQ = 1.5;
 inline constexpr double kGammaGChar = 1.0;
 inline constexpr double kGammaQChar = 1.0;
 inline constexpr double kPsi0 = 0.9;
+// The self-weight stabilises against lift-off of the front bearing; static equilibrium
+// takes it at the lower partial factor in the smallest bearing force at A.
+inline constexpr double kGammaGInf = 0.9;
 // Displacements at C enter the characteristic envelope with this allowance.
 inline constexpr double kDisplacementFactor = 1.1;
 
@@ -103,6 +106,18 @@ inline constexpr auto kCombinationFactors = [] {
   return factors;
 }();
 
+// The factors of a fundamental combination for lift-off: the self-weight at γ_G,inf
+// instead of γ_G, every variable action as it is.
+constexpr TActionFactors StabilisingFactors(TActionFactors factors) {
+  if (factors[0] == kGammaG) {
+    factors[0] = kGammaGInf;
+  }
+  return factors;
+}
+
+// The quantity whose smallest fundamental value is formed with the stabilising factors.
+inline constexpr int kLiftOffQuantity = Quantity("A_z_d").Index;
+
 // "LFT<n>" / "LFG<n>" of a combination index, and back. Names are exact: no leading
 // zeros, numbers 1 to 103.
 std::string CombinationName(int index);
@@ -125,11 +140,15 @@ class TLoadingMX {
   bool Contains(int index) const { return FSource[index] != TSource::ABSENT; }
   bool Contains(std::string_view name) const;
 
-  // Adds the row, or replaces it in place.
-  void Set(int index, const TDesignRow& row);
+  // Adds the row, or replaces it in place; liftOff is its bearing force at A with the
+  // stabilising self-weight.
+  void Set(int index, const TDesignRow& row, double liftOff);
   TDesignRow Row(int index) const;
   double Get(int index, TFixedKey quantity) const;
   double Get(std::string_view combination, std::string_view designKey) const;
+  // The bearing force at A of a fundamental combination with the stabilising
+  // self-weight (StabilisingFactors).
+  double LiftOffBearing(int index) const;
   // Index of the combination at an insertion position.
   int IndexAt(size_t position) const { return FOrder[position]; }
 
@@ -144,7 +163,8 @@ class TLoadingMX {
   void RequirePresent(int index) const;
 
   TVigoursMX::TValues FCharacteristic{};
-  std::vector<TDesignRow> FStored;  // rows set one by one; sized on first use
+  std::vector<TDesignRow> FStored;     // rows set one by one; sized on first use
+  std::vector<double> FStoredLiftOff;  // their bearing force at A for lift-off
   std::array<TSource, kCombinationTotal> FSource{};
   std::array<std::uint8_t, kCombinationTotal> FOrder{};
   size_t FCount = 0;
@@ -160,7 +180,8 @@ void AddLoadCombination(TLoadingMX& loading, std::string_view name, const TActio
 
 // One envelope value by walking the combinations of the mode's set; a value replaces
 // the running extreme only when strictly beyond it. An undefined (NaN) design value
-// makes the envelope undefined. A mode outside the four gives 0.
+// makes the envelope undefined. A mode outside the four gives 0. The smallest bearing
+// force at A ("minFd-A_z_d", lift-off) takes the self-weight at γ_G,inf.
 double GetEnvelopeValue(const TLoadingMX& loading, TFixedKey quantity, TEnvelopeMode mode);
 double GetEnvelopeValue(const TLoadingMX& loading, std::string_view designKey, TEnvelopeMode mode);
 // Fills the 88 envelope entries anew, modes outer, quantities inner; the two

@@ -11,6 +11,7 @@
 #include "engine/LoadKeys.h"
 #include "engine/VekResult.h"
 #include "engine/VekTypes.h"
+#include "engine/WindCoefficients.h"
 
 namespace vek {
 
@@ -193,6 +194,8 @@ class TVek {
 
   // Peak velocity pressure q_p (kN/m²) of the simplified wind procedure; 0 where the
   // table has no entry, the null real where it has no value.
+  // The wind procedure of the case and the pressure coefficients it takes.
+  TWindBasis GetWindBasis() const;
   static double IdentifyQp(TVEKWindZone WindZone, TVEKRegion Region,
                            TVEKBuildingHeight BuildingHeight);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace vek {
 
 // Pressure coefficients of the simplified wind procedure.
@@ -33,5 +35,22 @@ double ExternalPressureCoefficientNeg(char area, double r);
 // The conservative external pressure coefficients (no building geometry known).
 inline constexpr double kConservativeCpePos = 1.0;
 inline constexpr double kConservativeCpeNeg = -1.7;
+
+// How the wind actions of a design case come about: the procedure and the coefficients
+// it takes, for the documents to state them.
+enum class TWindProcedure { DIRECT, FREE_STANDING, BUILDING_WALL };
+
+struct TWindBasis {
+  TWindProcedure Procedure = TWindProcedure::DIRECT;
+  // No geometry known: the conservative coefficients.
+  bool Conservative = false;
+  // Building wall: the area letter ('\0' when none) and c_pe towards and away from the face.
+  char Area = '\0';
+  double CpePos = 0;
+  double CpeNeg = 0;
+  // Free-standing: the shelter factor (when known) and ψ_s·c_p,net of the zones A to D.
+  double ShelterFactor = 1;
+  std::array<double, 4> CpNet{};
+};
 
 }  // namespace vek

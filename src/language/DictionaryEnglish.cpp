@@ -315,6 +315,22 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"ProofNotComputable", "not computable"},
           {"RPass", "OK"},
           {"RFail", "not OK"},
+          {"RWindDirect", "Wind entered directly: suction %s kN/m², pressure %s kN/m²"},
+          {"RWindBuilding",
+           "Wind after DIN EN 1991-1-4/NA, building wall, area %s: velocity pressure %s kN/m², "
+           "external pressure coefficients %s (suction) and %s (pressure)"},
+          {"RWindBuildingConservative",
+           "Wind after DIN EN 1991-1-4/NA, building wall without area or building size (on the "
+           "safe side): velocity pressure %s kN/m², external pressure coefficients %s (suction) "
+           "and %s (pressure)"},
+          {"RWindFreeStanding",
+           "Wind after DIN EN 1991-1-4/NA, free-standing wall: velocity pressure %s kN/m², "
+           "shelter factor ψs %s, net pressure coefficients ψs·cp,net of the zones A %s, B %s, "
+           "C %s, D %s (suction and pressure)"},
+          {"RWindFreeStandingConservative",
+           "Wind after DIN EN 1991-1-4/NA, free-standing wall without shelter (on the safe side): "
+           "velocity pressure %s kN/m², net pressure coefficients cp,net of the zones A %s, B %s, "
+           "C %s, D %s (suction and pressure)"},
           {"RAnchorSpecialSize", "Customized section size"},
           {"RCompanyDesc", "Company:"},
           {"RCompanyAdressDesc", "Address:"},

@@ -322,6 +322,22 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
           {"ProofNotComputable", "nicht berechenbar"},
           {"RPass", "OK"},
           {"RFail", "nicht OK"},
+          {"RWindDirect", "Wind direkt eingegeben: Sog %s kN/m², Druck %s kN/m²"},
+          {"RWindBuilding",
+           "Wind nach DIN EN 1991-1-4/NA, Gebäudewand, Bereich %s: Geschwindigkeitsdruck "
+           "%s kN/m², Außendruckbeiwerte %s (Sog) und %s (Druck)"},
+          {"RWindBuildingConservative",
+           "Wind nach DIN EN 1991-1-4/NA, Gebäudewand ohne Bereich oder Gebäudemaße (auf der "
+           "sicheren Seite): Geschwindigkeitsdruck %s kN/m², Außendruckbeiwerte %s (Sog) und %s "
+           "(Druck)"},
+          {"RWindFreeStanding",
+           "Wind nach DIN EN 1991-1-4/NA, freistehende Wand: Geschwindigkeitsdruck %s kN/m², "
+           "Abminderung ψs %s, Nettodruckbeiwerte ψs·cp,net der Bereiche A %s, B %s, C %s, D %s "
+           "(Sog und Druck)"},
+          {"RWindFreeStandingConservative",
+           "Wind nach DIN EN 1991-1-4/NA, freistehende Wand ohne Abschattung (auf der sicheren "
+           "Seite): Geschwindigkeitsdruck %s kN/m², Nettodruckbeiwerte cp,net der Bereiche A %s, "
+           "B %s, C %s, D %s (Sog und Druck)"},
           {"RAnchorSpecialSize", "Sonderprofilgröße"},
           {"RCompanyDesc", "Firma:"},
           {"RCompanyAdressDesc", "Anschrift:"},

@@ -7,7 +7,7 @@ namespace vek {
 
 // Every key of the language tables, in the order in which both tables are
 // filled. The tables and their tests are checked against this one list.
-inline constexpr std::array<std::string_view, 335> kLanguageKeys = {
+inline constexpr std::array<std::string_view, 340> kLanguageKeys = {
     "SoftwareName",
     "LShortCut",
     "TrevaskURL",
@@ -275,6 +275,11 @@ inline constexpr std::array<std::string_view, 335> kLanguageKeys = {
     "ProofNotComputable",
     "RPass",
     "RFail",
+    "RWindDirect",
+    "RWindBuilding",
+    "RWindBuildingConservative",
+    "RWindFreeStanding",
+    "RWindFreeStandingConservative",
     "RAnchorSpecialSize",
     "RCompanyDesc",
     "RCompanyAdressDesc",

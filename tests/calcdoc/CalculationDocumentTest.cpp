@@ -23,8 +23,8 @@ TEST(CalculationDocument, ShowsEveryNonEmptyValueOfTheRequest) {
     const char* Absent;   // found only in the other kind or language
   };
   const TCase cases[] = {
-      {true, true, 127, "5.3 Stelle A,", "Location"},
-      {false, false, 115, "5.7 Location A, Concrete", "Threaded plate"},
+      {true, true, 128, "5.3 Stelle A,", "Location"},
+      {false, false, 116, "5.7 Location A, Concrete", "Threaded plate"},
   };
   for (const TCase& c : cases) {
     const nlohmann::json request = CalcDocRequest(c.Adjustable, c.German);
@@ -40,6 +40,14 @@ TEST(CalculationDocument, ShowsEveryNonEmptyValueOfTheRequest) {
     }
     EXPECT_NE(text.find(c.Present), std::string::npos) << c.Present;
     EXPECT_EQ(text.find(c.Absent), std::string::npos) << c.Absent;
+
+    // A request without our own wind basis, as another client sends it, leaves its row
+    // empty rather than showing the placeholder.
+    nlohmann::json plain = request;
+    plain["args"].erase("windbasis");
+    const std::string plainText = PdfText(RenderCalculationDocument(plain.dump()));
+    EXPECT_EQ(plainText.find("windbasis"), std::string::npos);
+    EXPECT_NE(plainText.find(request["args"]["gk"].get<std::string>()), std::string::npos);
   }
 }
 

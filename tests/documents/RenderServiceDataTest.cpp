@@ -74,10 +74,10 @@ TEST_F(RenderServiceDataTest, CalculatedComponentsGiveEveryMemberOfTheirTemplate
     const char* DocxPath;
     std::size_t Members;
   } cases[] = {
-      {false, std::make_shared<TDictionaryGerman>(), "vek_word_templ_non_adjust_DE.docx", 115},
-      {false, std::make_shared<TDictionaryEnglish>(), "vek_word_templ_non_adjust_EN.docx", 115},
-      {true, std::make_shared<TDictionaryGerman>(), "vek_word_templ_adjust_DE.docx", 127},
-      {true, std::make_shared<TDictionaryEnglish>(), "vek_word_templ_adjust_EN.docx", 127},
+      {false, std::make_shared<TDictionaryGerman>(), "vek_word_templ_non_adjust_DE.docx", 116},
+      {false, std::make_shared<TDictionaryEnglish>(), "vek_word_templ_non_adjust_EN.docx", 116},
+      {true, std::make_shared<TDictionaryGerman>(), "vek_word_templ_adjust_DE.docx", 128},
+      {true, std::make_shared<TDictionaryEnglish>(), "vek_word_templ_adjust_EN.docx", 128},
   };
   const auto fixed = ProjectOf(Calculated(false, true));
   const auto adjustable = ProjectOf(Calculated(true, true));
@@ -145,7 +145,7 @@ TEST_F(RenderServiceDataTest, CustomBuiltWasherFillsRows63And64FromItsOwnChecks)
   const TBuilt built = Build(*project);
   ASSERT_TRUE(built.Status.Ok()) << built.Status.Message();
   const json args = json::parse(built.Text)["args"];
-  EXPECT_EQ(args.size(), 115u);
+  EXPECT_EQ(args.size(), 116u);
   for (const auto& [row, key] : {std::pair{"63", "6.4.3_z_direction_variant_1_3"},
                                  std::pair{"64", "6.5.3_x_y_direction_variant_1_3"}}) {
     const TVEKProof& proof = result.ProofDB->Get(key);
@@ -220,6 +220,55 @@ TEST_F(RenderServiceDataTest, NumbersTakeTheRegionalSeparatorAndTheirDecimals) {
   }
 }
 
+TEST_F(RenderServiceDataTest, WindBasisNamesTheProcedureAndTheCoefficientsTaken) {
+  const struct {
+    const char* Name;
+    void (*Set)(TVek&);
+    const char* Expected;
+  } cases[] = {
+      {"direct", [](TVek&) {}, "Wind direkt eingegeben: Sog 1,12 kN/m², Druck 0,80 kN/m²"},
+      {"building wall without geometry",
+       [](TVek& v) {
+         v.SetW_International(false);
+         v.SetDetached(false);
+         v.SetQ_p(0.8);
+       },
+       "Gebäudewand ohne Bereich oder Gebäudemaße (auf der sicheren Seite): "
+       "Geschwindigkeitsdruck 0,80 kN/m², Außendruckbeiwerte -1,70 (Sog) und 1,00 (Druck)"},
+      {"building wall, area A",
+       [](TVek& v) {
+         v.SetW_International(false);
+         v.SetDetached(false);
+         v.SetQ_p(0.8);
+         v.SetConservativeAssumptionNotDetached(false);
+         v.SetBuildingArea(u'A');
+         v.SetBuilding_h(12);
+         v.SetBuilding_d(4);
+       },
+       "Gebäudewand, Bereich A: Geschwindigkeitsdruck 0,80 kN/m², Außendruckbeiwerte -1,55 "
+       "(Sog) und 0,00 (Druck)"},
+      {"free-standing without shelter",
+       [](TVek& v) {
+         v.SetW_International(false);
+         v.SetDetached(true);
+         v.SetQ_p(0.65);
+       },
+       "freistehende Wand ohne Abschattung (auf der sicheren Seite): Geschwindigkeitsdruck "
+       "0,65 kN/m², Nettodruckbeiwerte cp,net der Bereiche A 3,40, B 2,10, C 1,70, D 1,20"},
+  };
+  const test::TSeparatorScope scope(",");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto vek = CaseWith(CraftedResult());
+    c.Set(*vek);
+    vek->SetSelectedVEKResult(CraftedResult());
+    const TBuilt built = Build(*ProjectOf(std::move(vek)));
+    ASSERT_TRUE(built.Status.Ok()) << built.Status.Message();
+    const std::string basis = json::parse(built.Text)["args"]["windbasis"];
+    EXPECT_NE(basis.find(c.Expected), std::string::npos) << basis;
+  }
+}
+
 TEST_F(RenderServiceDataTest, AnchorIdentificationBySizeVersionAndAdjustability) {
   const struct {
     int Model;
@@ -248,7 +297,7 @@ TEST_F(RenderServiceDataTest, AnchorIdentificationBySizeVersionAndAdjustability)
     EXPECT_EQ(args["size"], std::to_string(c.Model));
     EXPECT_EQ(args["VEK_variant"], c.Variant);
     EXPECT_EQ(args["VEK_set"], c.Set);
-    EXPECT_EQ(args.size(), c.Adjustable ? 127u : 115u);
+    EXPECT_EQ(args.size(), c.Adjustable ? 128u : 116u);
   }
 }
 

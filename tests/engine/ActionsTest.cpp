@@ -199,7 +199,7 @@ TEST(Actions, FreeStandingKnownGeometryScalesTheCoefficientsByTheShelterFactor) 
   EXPECT_EQ(vek.GetValueDB().Keys(), keys);
 }
 
-TEST(Actions, BuildingWallCoefficientsByArea) {
+TEST(Actions, BuildingWallSuctionIsTheOutwardActionAndPressureTheInward) {
   struct TCase {
     char16_t Area;
     double Ratio;  // building height / depth
@@ -220,13 +220,21 @@ TEST(Actions, BuildingWallCoefficientsByArea) {
     EXPECT_DOUBLE_EQ(Value(vek, "Building_h/Building_d"), c.Ratio);
     EXPECT_DOUBLE_EQ(Value(vek, "Fcpe_pos_1"), c.Pos);
     EXPECT_DOUBLE_EQ(Value(vek, "Fcpe_neg_1"), c.Neg);
-    // 0.8 kN/m² on 2.5 m²: area D has no suction, the others no pressure.
-    EXPECT_DOUBLE_EQ(Value(vek, "W_posk"), c.Pos * 2.0);
-    EXPECT_DOUBLE_EQ(Value(vek, "W_negk"), c.Neg * 2.0);
+    // 0.8 kN/m² on 2.5 m²: suction (a negative coefficient) pulls the panel outward,
+    // the positive action; area D has only pressure, the others only suction. A
+    // missing direction is +0, never −0.
+    const double outward = Value(vek, "W_posk");
+    const double inward = Value(vek, "W_negk");
+    EXPECT_DOUBLE_EQ(outward, -c.Neg * 2.0);
+    EXPECT_DOUBLE_EQ(inward, -c.Pos * 2.0);
+    EXPECT_GE(outward, 0);
+    EXPECT_LE(inward, 0);
+    EXPECT_FALSE(std::signbit(outward));
+    EXPECT_FALSE(std::signbit(inward) && inward == 0);
   }
 }
 
-TEST(Actions, BuildingWallWithoutKnownGeometryIsConservative) {
+TEST(Actions, BuildingWallWithoutKnownGeometryDesignsForTheLargestSuction) {
   TVek vek = CoefficientCase(false, 0.8);
   vek.SetConservativeAssumptionNotDetached(false);
   vek.SetBuilding_h(12);
@@ -235,8 +243,9 @@ TEST(Actions, BuildingWallWithoutKnownGeometryIsConservative) {
   EXPECT_EQ(Value(vek, "Fcpe_pos_1"), 1.0);
   EXPECT_EQ(Value(vek, "Fcpe_neg_1"), -1.7);
   EXPECT_FALSE(vek.GetValueDB().Contains("Building_h/Building_d"));
-  EXPECT_DOUBLE_EQ(Value(vek, "W_posk"), 2.0);
-  EXPECT_DOUBLE_EQ(Value(vek, "W_negk"), -3.4);
+  // The conservative default designs for suction 1.7·q_p outward.
+  EXPECT_DOUBLE_EQ(Value(vek, "W_posk"), 3.4);
+  EXPECT_DOUBLE_EQ(Value(vek, "W_negk"), -2.0);
 }
 
 TEST(Actions, UnsetVelocityPressureGivesUndefinedWindFromCoefficients) {

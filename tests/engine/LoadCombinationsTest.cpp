@@ -137,8 +137,10 @@ TEST(LoadCombinations, EnvelopesWithOnlySelfWeight) {
     for (int c = 0; c < kCombinationCount; ++c) {
       ASSERT_EQ(loading.Get(c, quantity), 1.35 * characteristic);
     }
-    EXPECT_EQ(env[EnvelopeKey(TEnvelopeMode::MaxValue, quantity)],
-              env[EnvelopeKey(TEnvelopeMode::MinValue, quantity)]);
+    // The smallest bearing force at A takes the stabilising self-weight.
+    const double gammaMin = quantity == Quantity("A_z_d") ? 0.9 : 1.35;
+    EXPECT_EQ(env[EnvelopeKey(TEnvelopeMode::MaxValue, quantity)], 1.35 * characteristic);
+    EXPECT_EQ(env[EnvelopeKey(TEnvelopeMode::MinValue, quantity)], gammaMin * characteristic);
     EXPECT_EQ(env[EnvelopeKey(TEnvelopeMode::MaxAbsT, quantity)], std::fabs(1.35 * characteristic));
     const bool displacement = quantity == Quantity("f_y_C") || quantity == Quantity("f_z_C");
     EXPECT_EQ(env[EnvelopeKey(TEnvelopeMode::MaxAbsG, quantity)],
@@ -159,14 +161,47 @@ TEST(LoadCombinations, NegativeOnlyQuantity) {
   EXPECT_LT(env[Env("minFd-A_z_d")], env[Env("maxFd-A_z_d")]);
 }
 
+TEST(LoadCombinations, LiftOffAtATakesTheSelfWeightAtItsLowerFactor) {
+  // Self-weight presses the front bearing with 10 kN, outward wind lifts it by 8 kN.
+  const TVigoursMX vigours = MakeVigours([](int q, int a) {
+    if (q != 0) {
+      return 1.0;
+    }
+    return a == 0 ? 10.0 : (a == 1 ? -8.0 : 0.0);
+  });
+  TLoadingMX loading;
+  CalculateLoadCombinations(vigours, loading);
+  TEnvelopeTable env;
+  CalculateEnvelopes(loading, env);
+  // "LFT2" (G + W_pos leading) with G at 0.9: 9 − 12 = −3 kN, the bearing lifts off;
+  // with G at 1.35 it would read +1.5 kN.
+  EXPECT_DOUBLE_EQ(env[Env("minFd-A_z_d")], 0.9 * 10 - 1.5 * 8);
+  EXPECT_DOUBLE_EQ(GetEnvelopeValue(loading, Quantity("A_z_d"), TEnvelopeMode::MinValue),
+                   0.9 * 10 - 1.5 * 8);
+  // Every other envelope keeps the fundamental factors.
+  EXPECT_DOUBLE_EQ(env[Env("maxFd-A_z_d")], 1.35 * 10);
+  EXPECT_DOUBLE_EQ(env[Env("max|Fd|-A_z_d")], 1.35 * 10);
+  EXPECT_DOUBLE_EQ(env[Env("minFd-B_z_d")], 1.35);
+  EXPECT_DOUBLE_EQ(loading.Get("LFT2", "A_z_d"), 1.35 * 10 - 1.5 * 8);
+
+  // A combination stored on its own keeps the same lift-off value.
+  TLoadingMX single;
+  AddLoadCombination(single, "LFT2", kCombinationFactors[1], vigours);
+  EXPECT_DOUBLE_EQ(single.LiftOffBearing(1), 0.9 * 10 - 1.5 * 8);
+}
+
 // Reference: the plain factored sums in action order and the plain walk over the
-// combinations, as a first implementation would write them.
+// combinations, as a first implementation would write them; row 0 of the
+// characteristic set holds the lift-off sums of "A_z_d" with the self-weight at 0.9.
 using TReferenceSums = std::array<std::array<double, kQuantityCount>, kCombinationTotal>;
 
-TReferenceSums ReferenceSums(const TVigoursMX& v) {
+TReferenceSums ReferenceSums(const TVigoursMX& v, bool liftOff = false) {
   TReferenceSums sums;
   for (int c = 0; c < kCombinationTotal; ++c) {
-    const auto& f = kCombinationFactors[c];
+    auto f = kCombinationFactors[c];
+    if (liftOff && c < kCombinationCount) {
+      f[0] = 0.9;
+    }
     for (int q = 0; q < kQuantityCount; ++q) {
       const auto& x = v.Values()[q];
       sums[c][q] = f[0] * x[0] + f[1] * x[1] + f[2] * x[2] + f[3] * x[3] + f[4] * x[4] +
@@ -176,11 +211,12 @@ TReferenceSums ReferenceSums(const TVigoursMX& v) {
   return sums;
 }
 
-double ReferenceEnvelope(const TReferenceSums& sums, int q, int mode) {
+double ReferenceEnvelope(const TReferenceSums& sums, const TReferenceSums& liftOff, int q,
+                         int mode) {
   double running = mode == 2 ? 999999999999.0 : -999999999999.0;
   bool undefined = false;
   for (int n = 0; n < 103; ++n) {
-    double value = sums[mode == 3 ? 103 + n : n][q];
+    double value = (mode == 2 && q == 0 ? liftOff : sums)[mode == 3 ? 103 + n : n][q];
     undefined = undefined || std::isnan(value);
     if (mode == 0 || mode == 3) {
       value = std::fabs(value);
@@ -238,6 +274,7 @@ TEST(LoadCombinations, FastSumsAndEnvelopesEqualThePlainOnesBitForBit) {
     TEnvelopeTable env;
     CalculateEnvelopes(loading, env);
     const TReferenceSums sums = ReferenceSums(vigours);
+    const TReferenceSums liftOff = ReferenceSums(vigours, true);
     for (int q = 0; q < kQuantityCount; ++q) {
       const TFixedKey quantity{static_cast<uint16_t>(q)};
       for (int c = 0; c < kCombinationTotal; ++c) {
@@ -246,7 +283,8 @@ TEST(LoadCombinations, FastSumsAndEnvelopesEqualThePlainOnesBitForBit) {
       }
       for (int m = 0; m < 4; ++m) {
         const auto mode = static_cast<TEnvelopeMode>(m);
-        ASSERT_TRUE(Identical(env[EnvelopeKey(mode, quantity)], ReferenceEnvelope(sums, q, m)))
+        ASSERT_TRUE(
+            Identical(env[EnvelopeKey(mode, quantity)], ReferenceEnvelope(sums, liftOff, q, m)))
             << "round " << round << " " << kEnvelopePrefixes[m] << kDesignNames[q];
         const double walked = GetEnvelopeValue(loading, quantity, mode);
         ASSERT_TRUE(

@@ -226,6 +226,36 @@ TEST(Search, ExtremeInputsDoNotCrashAndUndefinedUtilisationsFail) {
   }
 }
 
+// A free-standing car-park parapet 1500 × 3000 × 140 mm, x = 500, e = 50, wind zone 3
+// inland (q_p 0.80 kN/m²): the outward wind lifts the front bearing once the
+// self-weight is taken at 0.9, as it holds the panel down.
+TEST(Search, LiftOffTakesTheStabilisingSelfWeightAtItsLowerFactor) {
+  TVek vek;
+  vek.SetH_br(1500);
+  vek.SetL_br(3000);
+  vek.SetF(140);
+  vek.SetX(500);
+  vek.SetE_(50);
+  vek.SetW_International(false);
+  vek.SetDetached(true);
+  vek.SetWindZone(TVEKWindZone::WZ_3);
+  vek.SetRegion(TVEKRegion::INLAND);
+  vek.SetBuildingHeight(TVEKBuildingHeight::LESS_THAN_OR_EQUAL_10);
+  vek.SetQ_p(TVek::IdentifyQp(TVEKWindZone::WZ_3, TVEKRegion::INLAND,
+                              TVEKBuildingHeight::LESS_THAN_OR_EQUAL_10));
+  vek.CalculateDB();
+  vek.SetState(TVEKSignal::ASSIGN);
+
+  const TVEKResult short3 = vek.GetVariantResult(Key(3, 450, "50"));
+  EXPECT_NEAR(short3.A_zd_min, -7.5, 0.05);
+  EXPECT_FALSE(short3.IsAllProof);
+  EXPECT_FALSE(short3.ProofDB->Get("5.1_takeoff").IsProof);
+  const TVEKResult long3 = vek.GetVariantResult(Key(3, 650, "50"));
+  EXPECT_GT(long3.A_zd_min, 0);
+  EXPECT_TRUE(long3.ProofDB->Get("5.1_takeoff").IsProof);
+  EXPECT_NE(vek.GetAssignedVek(), Key(3, 450, "50"));
+}
+
 TEST(Search, NoDistanceBetweenTheBearingsFails) {
   // e = 204.5 gives size 1 at 400 mm l_2 = 0 at offset 0: the bearing forces are
   // undefined there, and the variant must not pass on any of them.

@@ -47,7 +47,7 @@ TEST(VekCliDocumentsTest, PrintsTheRowsOfAFreshProjectWithTheGivenSeparator) {
   ASSERT_TRUE(service.is_object()) << service;
   EXPECT_EQ(Keys(service), (std::vector<std::string>{"docxPath", "responseType", "args"}));
   EXPECT_EQ(service["docxPath"], "vek_word_templ_non_adjust_DE.docx");
-  EXPECT_EQ(service["args"].size(), 115u);
+  EXPECT_EQ(service["args"].size(), 116u);
   EXPECT_EQ(service["args"]["VEK_type"], "VEK-3-N-450-121");
   EXPECT_EQ(service["args"]["date"], "01.06.2026");
   EXPECT_EQ(service["args"]["position"], "Pos. 1");
