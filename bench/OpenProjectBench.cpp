@@ -5,15 +5,18 @@
 #include <memory>
 
 #include "BenchProjects.h"
-#include "project/ProjectFile.h"
+#include "session/VekSession.h"
+#include "settings/VekSettings.h"
 
 namespace {
 
 void BM_OpenProject100(benchmark::State& state) {
   const std::filesystem::path& path = vek::bench::ProjectFile100();
   for (auto _ : state) {
-    std::unique_ptr<vek::TVekProject> project = vek::LoadProjectFromFile(path);
-    benchmark::DoNotOptimize(project.get());
+    vek::TVEKSettingsStore settings;
+    vek::TVekSession session(settings);
+    session.Open(path);
+    benchmark::DoNotOptimize(session.GetProject());
   }
 }
 BENCHMARK(BM_OpenProject100)->Unit(benchmark::kMillisecond)->Iterations(3);

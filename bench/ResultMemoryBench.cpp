@@ -12,7 +12,8 @@
 #include <new>
 
 #include "BenchProjects.h"
-#include "project/ProjectFile.h"
+#include "session/VekSession.h"
+#include "settings/VekSettings.h"
 
 namespace {
 
@@ -58,14 +59,16 @@ constexpr int kComponents = 100;
 
 void BM_CalculatedComponentBytes(benchmark::State& state) {
   const std::filesystem::path& path = vek::bench::ProjectFile100();
+  vek::TVEKSettingsStore settings;
   // Whatever the first opening sets up for good (texts, pools) is not the components'.
-  vek::LoadProjectFromFile(path);
+  vek::TVekSession(settings).Open(path);
   long long bytes = 0;
   for (auto _ : state) {
+    vek::TVekSession session(settings);
     const long long before = gLiveBytes.load();
-    std::unique_ptr<vek::TVekProject> project = vek::LoadProjectFromFile(path);
+    session.Open(path);
     bytes = gLiveBytes.load() - before;
-    benchmark::DoNotOptimize(project.get());
+    benchmark::DoNotOptimize(session.GetProject());
   }
   state.counters["bytes_per_component"] = static_cast<double>(bytes) / kComponents;
 }

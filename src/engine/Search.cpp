@@ -80,6 +80,11 @@ double TVek::SpecialLengthOfSize() {
 }
 
 void TVek::CalculateDB() {
+  // The simplified procedure's q_p follows from zone, region and building height, never
+  // from a value stored with the case (one copied from another component, say).
+  if (!FW_international) {
+    SetQ_p(GuidedQp(*this));
+  }
   const TVEKModelLength lengthMethod = FModelLengthMethod;
   FVekModelResultDB.Clear();
   FSearchInputs = InputCopy(*this);

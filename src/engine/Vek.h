@@ -42,6 +42,8 @@ class TVek {
   // --- Wall panel ---
   double GetF_ck() const { return Ff_ck; }
   void SetF_ck(std::int8_t value);
+  // Leaves the strength unset (NaN), as a project file's null value has it.
+  void UnsetF_ck();
   double GetH_br() const { return Fh_br; }
   void SetH_br(double value);
   double GetL_br() const { return Fl_br; }
@@ -60,6 +62,7 @@ class TVek {
   void SetH1(double value);
   double GetF_ck_CeilingTile() const { return Ff_ck_CeilingTile; }
   void SetF_ck_CeilingTile(std::int8_t value);
+  void UnsetF_ck_CeilingTile();
   bool GetAnchoringBaseCrackedConcrete() const { return FAnchoringBaseCrackedConcrete; }
   void SetAnchoringBaseCrackedConcrete(bool value);
   bool GetFixturesSpecialScrews() const { return FFixturesSpecialScrews; }
@@ -230,8 +233,9 @@ class TVek {
   static double GetMaxWorkload(const TVEKProofTable& table);
   // Key of the decisive utilisation proof; "not found" without any.
   static std::string GetDecisiveProof(const TVEKProofTable& table);
-  // The automatic search over sizes and lengths; ends with the signal CALC. An error
-  // inside ends it at once, keeping the entries stored so far and the state.
+  // The automatic search over sizes and lengths; ends with the signal CALC. With the
+  // simplified wind procedure it first sets q_p to GuidedQp. An error inside ends it at
+  // once, keeping the entries stored so far and the state.
   void CalculateDB();
   // The full result, with its proof table, of a variant in the result table: its step of
   // the last search calculated again with the inputs the search ran with, the same to the

@@ -2,9 +2,11 @@
 // calculation needs and lacks, and which stored inputs lie outside their range.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/NumberFormat.h"
 #include "core/StandardFnc.h"
+#include "engine/VekInputRules.h"
 #include "engine/VekInputTable.h"
 
 namespace vek {
@@ -15,8 +17,6 @@ template <class... TVisitors>
 struct TOverloaded : TVisitors... {
   using TVisitors::operator()...;
 };
-
-constexpr int kSpecialAnchorSize = 9;
 
 bool IsSpecialAnchorChosen(const TVek& vek) {
   return !vek.GetModelAutomatic() && vek.GetModel() == kSpecialAnchorSize;
@@ -35,6 +35,7 @@ bool IsNeeded(const TVek& vek, TVekInputNeed need) {
     case TVekInputNeed::WindDirect:
       return vek.GetW_International();
     case TVekInputNeed::WindGermany:
+    case TVekInputNeed::GuidedQp:
       return !vek.GetW_International();
     case TVekInputNeed::DetachedGeometry:
       return vek.GetDetached() && !vek.GetConservativeAssumptionDetached();
@@ -57,7 +58,22 @@ bool IsSelectedArea(char16_t area) {
   return area >= u'A' && area <= u'E';
 }
 
+// Whether the input is for the calculation to have: when its need says so, and a real the
+// calculation uses whatever the case (the slab, the material values) always.
+bool IsWanted(const TVek& vek, const TVekInput& input) {
+  if (IsNeeded(vek, input.Need)) {
+    return true;
+  }
+  const bool real = std::holds_alternative<TRealAccess>(input.Access) ||
+                    std::holds_alternative<TGradeAccess>(input.Access);
+  return real && input.Need == TVekInputNeed::Never && !input.MayBeUnset;
+}
+
 bool IsMissing(const TVek& vek, const TVekInput& input) {
+  if (input.Need == TVekInputNeed::GuidedQp) {
+    const double q_p = GuidedQp(vek);
+    return std::isnan(q_p) || q_p <= 0;
+  }
   return std::visit(
       TOverloaded{[&](const TRealAccess& a) { return IsUnsetReal(input, a.Get(vek)); },
                   [&](const TGradeAccess& a) { return IsUnsetReal(input, a.Get(vek)); },
@@ -84,6 +100,12 @@ bool IsInRange(const TVekInput& input, double value) {
 
 }  // namespace
 
+double GuidedQp(const TVek& vek) {
+  const double q_p = TVek::IdentifyQp(vek.GetWindZone(), vek.GetRegion(), vek.GetBuildingHeight());
+  // The table answers 0 for a combination it lacks, the null real for one without value.
+  return q_p > 0 && !TStandardFnc::IsNullReal(q_p) ? q_p : std::numeric_limits<double>::quiet_NaN();
+}
+
 void CopyVekInput(const TVekInput& input, const TVek& from, TVek& to) {
   std::visit(TOverloaded{[&](const TRealAccess& a) {
                            // A NaN of the source keeps the default of the copy.
@@ -100,10 +122,25 @@ void CopyVekInput(const TVekInput& input, const TVek& from, TVek& to) {
              input.Access);
 }
 
+void CopyVekInputsAsTheyAre(const TVek& from, TVek& to) {
+  for (const TVekInput& input : VekInputs()) {
+    std::visit(TOverloaded{[&](const TRealAccess& a) { a.Set(to, a.Get(from)); },
+                           [&](const TGradeAccess& a) {
+                             if (const double value = a.Get(from); std::isnan(value)) {
+                               a.Unset(to);
+                             } else {
+                               a.Set(to, static_cast<std::int8_t>(std::trunc(value)));
+                             }
+                           },
+                           [&](const auto& a) { a.Set(to, a.Get(from)); }},
+               input.Access);
+  }
+}
+
 std::vector<TVekMissingInput> MissingInputs(const TVek& vek) {
   std::vector<TVekMissingInput> missing;
   for (const TVekInput& input : VekInputs()) {
-    if (IsNeeded(vek, input.Need) && IsMissing(vek, input)) {
+    if (IsWanted(vek, input) && IsMissing(vek, input)) {
       missing.push_back({input.Name, input.LabelKey, input.Group});
     }
   }
@@ -126,11 +163,11 @@ std::vector<TVekInputOutOfRange> InputsOutOfRange(const TVek& vek) {
       outside.push_back({input.Name, input.LabelKey, input.Min, input.Max, value, sizeIndex});
     }
   };
-  // An unset real is for the completeness check where a calculation may need it, and
-  // a valid state where the calculation handles it; elsewhere NaN is out of range.
+  // An unset real is for the completeness check where a calculation needs it, and a
+  // valid state where the calculation handles it or does without it.
   const auto checkReal = [&](const TVekInput& input, double value) {
     const bool unset = input.MayBeUnset ? TStandardFnc::IsNullReal(value) : std::isnan(value);
-    if (!unset || (!input.MayBeUnset && input.Need == TVekInputNeed::Never)) {
+    if (!unset) {
       check(input, value);
     }
   };

@@ -20,6 +20,11 @@ double AnchorDistanceFor(const TVek& vek, double anchorDistance) {
   return std::min(vek.GetL_br() - kAnchorEdgeDistances, anchorDistance);
 }
 
+bool NeedsAdminMode(const TVek& vek) {
+  return vek.GetModel() == kSpecialAnchorSize || vek.GetL() > kLongestStandardLength ||
+         vek.GetModelSpecialLength() > kLongestStandardLength;
+}
+
 int ConcreteGradeEntry(const TConcreteGrades& grades, double strength) {
   if (std::isnan(strength)) {
     return -1;

@@ -31,6 +31,13 @@ bool IsAnchorDistanceBeyondEdges(double wallLength, double anchorDistance);
 // raised to its minimum, otherwise capped by the panel length less the edge distances.
 double AnchorDistanceFor(const TVek& vek, double anchorDistance);
 
+// The special anchor's size, and the longest standard anchor length in mm: a case with
+// either beyond the standard (the size, or a longer anchor length or special length)
+// is for the admin mode only.
+inline constexpr int kSpecialAnchorSize = 9;
+inline constexpr double kLongestStandardLength = 950;
+bool NeedsAdminMode(const TVek& vek);
+
 // Concrete grades offered for the panel (C30/37 to C50/60) and the slab (C20/25 to
 // C50/60), as characteristic strengths in steps of 5 N/mm².
 struct TConcreteGrades {

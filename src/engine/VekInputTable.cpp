@@ -31,10 +31,10 @@ template <auto Getter, auto Setter>
 constexpr TRealAccess Real() {
   return {[](const TVek& v) { return (v.*Getter)(); }, [](TVek& v, double x) { (v.*Setter)(x); }};
 }
-template <auto Getter, auto Setter>
+template <auto Getter, auto Setter, auto Unsetter>
 constexpr TGradeAccess Grade() {
   return {[](const TVek& v) { return (v.*Getter)(); },
-          [](TVek& v, std::int8_t x) { (v.*Setter)(x); }};
+          [](TVek& v, std::int8_t x) { (v.*Setter)(x); }, [](TVek& v) { (v.*Unsetter)(); }};
 }
 template <auto Getter, auto Setter>
 constexpr TBoolAccess Bool() {
@@ -70,7 +70,7 @@ using N = TVekInputNeed;
 
 // clang-format off
 const TVekInput kInputs[] = {
-    {"F_ck", Grade<&TVek::GetF_ck, &TVek::SetF_ck>(), G::Wall, "N/mm²", 0, 30, 50, C::None, N::Always, false, "LblWallParapetConcreteQuality", "Ff_ck", 1, true, -1},
+    {"F_ck", Grade<&TVek::GetF_ck, &TVek::SetF_ck, &TVek::UnsetF_ck>(), G::Wall, "N/mm²", 0, 30, 50, C::None, N::Always, false, "LblWallParapetConcreteQuality", "Ff_ck", 1, true, -1},
     {"H_br", Real<&TVek::GetH_br, &TVek::SetH_br>(), G::Wall, "mm", 0, kMinWallHeight, kMaxWallDimension, C::RaiseToMin, N::Always, false, "LblWallHeight", "Fh_br", 2, true, -1},
     {"L_br", Real<&TVek::GetL_br, &TVek::SetL_br>(), G::Wall, "mm", 0, kMinWallLength, kMaxWallDimension, C::RaiseToMin, N::Always, false, "LblWalLength", "Fl_br", 3, true, -1},
     {"F", Real<&TVek::GetF, &TVek::SetF>(), G::Wall, "mm", 0, kMinWallThickness, 1000, C::RaiseToMin, N::Always, false, "LblWallWeight", "Ff", 4, true, -1},
@@ -90,7 +90,7 @@ const TVekInput kInputs[] = {
     {"BuildingArea", Char<&TVek::GetBuildingArea, &TVek::SetBuildingArea>(), G::Wind, "", -1, 0, 0, C::None, N::BuildingGeometry, false, "LblWorkloadBuildingArea", "FBuildingArea", 18, true, -1},
     {"Building_h", Real<&TVek::GetBuilding_h, &TVek::SetBuilding_h>(), G::Wind, "m", 2, kMinWindGeometry, kMaxWindGeometry, C::RaiseToMin, N::BuildingGeometry, true, "LblWorkloadBuildingHeight", "FBuilding_h", 19, true, -1},
     {"Building_d", Real<&TVek::GetBuilding_d, &TVek::SetBuilding_d>(), G::Wind, "m", 2, kMinWindGeometry, kMaxWindGeometry, C::RaiseToMin, N::BuildingGeometry, true, "LblWorkloadBuildingDepth", "FBuilding_d", 20, true, -1},
-    {"Q_p", Real<&TVek::GetQ_p, &TVek::SetQ_p>(), G::Wind, "kN/m²", 2, 0, kMaxAreaLoad, C::None, N::WindGermany, true, "LblWorkloadWindPressure", "Fq_p", 21, true, -1},
+    {"Q_p", Real<&TVek::GetQ_p, &TVek::SetQ_p>(), G::Wind, "kN/m²", 2, 0, kMaxAreaLoad, C::None, N::GuidedQp, true, "LblWorkloadWindPressure", "Fq_p", 21, true, -1},
     {"Delta_T", Real<&TVek::GetDelta_T, &TVek::SetDelta_T>(), G::Temperature, "K", 1, kMinDelta_T, 100, C::RaiseToMin, N::Always, false, "LblWorkloadTemperatureDifference", "FDelta_T", 22, true, -1},
     {"H_1k", Real<&TVek::GetH_1k, &TVek::SetH_1k>(), G::LiveLoads, "kN/m", 2, 0, kMaxLineLoad, C::Box, N::Always, false, "LblWorkloadHorizontalLineLoad", "FH_1k", 23, true, -1},
     {"A_1z", Real<&TVek::GetA_1z, &TVek::SetA_1z>(), G::LiveLoads, "mm", 0, 0, kMaxLoadDistance, C::Box, N::Always, false, "LblWorkloadDistanceTopEdge", "Fa_1z", 24, true, -1},
@@ -106,7 +106,7 @@ const TVekInput kInputs[] = {
     {"W_International", Bool<&TVek::GetW_International, &TVek::SetW_International>(), G::Wind, "", -1, 0, 0, C::None, N::Never, false, "LblWindInternationalInfo", "FW_international", 34, true, -1},
     {"AnchorVersion", Enum<&TVek::GetAnchorVersion, &TVek::SetAnchorVersion>(TVEKAnchorVersion::ATTIKA), G::Anchor, "", -1, 0, 0, C::None, N::Never, false, "LblAnchorVersion", "FAnchorVersion", 35, true, -1},
     {"AnchoringBaseCrackedConcrete", Bool<&TVek::GetAnchoringBaseCrackedConcrete, &TVek::SetAnchoringBaseCrackedConcrete>(), G::Slab, "", -1, 0, 0, C::None, N::Never, false, "LblCeilingWallAnchoringBase", "FAnchoringBaseCrackedConcrete", 36, true, -1},
-    {"F_ck_CeilingTile", Grade<&TVek::GetF_ck_CeilingTile, &TVek::SetF_ck_CeilingTile>(), G::Slab, "N/mm²", 0, 20, 50, C::None, N::Never, false, "LblCeilingWallCeilingTileConcreteQuality", "Ff_ck_CeilingTile", 37, true, -1},
+    {"F_ck_CeilingTile", Grade<&TVek::GetF_ck_CeilingTile, &TVek::SetF_ck_CeilingTile, &TVek::UnsetF_ck_CeilingTile>(), G::Slab, "N/mm²", 0, 20, 50, C::None, N::Never, false, "LblCeilingWallCeilingTileConcreteQuality", "Ff_ck_CeilingTile", 37, true, -1},
     {"FixturesSpecialScrews", Bool<&TVek::GetFixturesSpecialScrews, &TVek::SetFixturesSpecialScrews>(), G::Fixtures, "", -1, 0, 0, C::None, N::Never, false, "LblFixturesAssessmentFastenerSeparately", "FFixturesSpecialScrews", 38, true, -1},
     {"FixturesStainlessSteel", Bool<&TVek::GetFixturesStainlessSteel, &TVek::SetFixturesStainlessSteel>(), G::Fixtures, "", -1, 0, 0, C::None, N::Never, false, "LblFixturesMaterial", "FFixturesStainlessSteel", 39, true, -1},
     {"BuildingHeight", Enum<&TVek::GetBuildingHeight, &TVek::SetBuildingHeight>(TVEKBuildingHeight::GREATER_THAN_10_LESS_THAN_25), G::Wind, "", -1, 0, 0, C::None, N::WindGermany, false, "LblWorkloadWindBuildingHeight", "FBuildingHeight", 40, true, -1},

@@ -19,10 +19,11 @@ struct TRealAccess {
   double (*Get)(const TVek&);
   void (*Set)(TVek&, double);
 };
-// A concrete strength: read as a real, set from a whole number of N/mm².
+// A concrete strength: read as a real, set from a whole number of N/mm², or left unset.
 struct TGradeAccess {
   double (*Get)(const TVek&);
   void (*Set)(TVek&, std::int8_t);
+  void (*Unset)(TVek&);
 };
 struct TBoolAccess {
   bool (*Get)(const TVek&);
@@ -72,6 +73,7 @@ enum class TVekInputNeed : std::uint8_t {
   SpecialAnchor,     // size 9 is chosen
   WindDirect,        // the wind loads are entered directly
   WindGermany,       // the simplified wind procedure
+  GuidedQp,          // the simplified wind procedure, judged by the q_p it gives (GuidedQp)
   DetachedGeometry,  // free-standing panel without the conservative assumptions
   BuildingGeometry,  // panel on a building without the conservative assumptions
 };
@@ -118,6 +120,14 @@ inline constexpr std::size_t kShapingSpecialAnchorValueCount = 32;
 
 // Takes one input over from another design case through the setters (copy of a case).
 void CopyVekInput(const TVekInput& input, const TVek& from, TVek& to);
+// Takes every input over from another design case as it is, unset ones included (the
+// copy of a case gives those their defaults): a view of the case, never a new one.
+void CopyVekInputsAsTheyAre(const TVek& from, TVek& to);
+
+// The velocity pressure q_p of the simplified wind procedure: it follows from wind zone,
+// region and building height (IdentifyQp), whatever the case stores; NaN where the
+// procedure has no value for them.
+double GuidedQp(const TVek& vek);
 
 // An input a calculation needs that is not set.
 struct TVekMissingInput {
@@ -125,7 +135,8 @@ struct TVekMissingInput {
   std::string_view LabelKey;
   TVekInputGroup Group;
 };
-// The inputs a calculation of the case needs and that are not set, in table order.
+// The inputs a calculation of the case needs and that are not set, in table order. A real
+// the calculation always uses (the slab, the material values) is missing when unset too.
 std::vector<TVekMissingInput> MissingInputs(const TVek& vek);
 
 // A stored input outside its allowed range (NaN included where it may not be unset).

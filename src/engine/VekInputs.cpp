@@ -313,8 +313,16 @@ void TVek::SetF_ck(std::int8_t value) {
   StoreStaleReal(Ff_ck, value);
 }
 
+void TVek::UnsetF_ck() {
+  StoreStaleReal(Ff_ck, kNaN);
+}
+
 void TVek::SetF_ck_CeilingTile(std::int8_t value) {
   Ff_ck_CeilingTile = value;
+}
+
+void TVek::UnsetF_ck_CeilingTile() {
+  Ff_ck_CeilingTile = kNaN;
 }
 
 void TVek::SetModel(int value) {

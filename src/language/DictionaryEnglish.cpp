@@ -1,5 +1,7 @@
 #include "language/DictionaryEnglish.h"
 
+#include "language/DictionaryMessages.h"
+
 #include <string>
 #include <string_view>
 
@@ -406,6 +408,7 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"length", "Length VEK"},
           {"adjust", "Adjustment"},
       });
+  FillEnglishMessages(FDictionary);
 }
 
 }  // namespace vek

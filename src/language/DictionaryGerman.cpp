@@ -1,5 +1,7 @@
 #include "language/DictionaryGerman.h"
 
+#include "language/DictionaryMessages.h"
+
 #include <string>
 #include <string_view>
 
@@ -414,6 +416,7 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
           {"length", "Länge VEK"},
           {"adjust", "Justierung"},
       });
+  FillGermanMessages(FDictionary);
 }
 
 }  // namespace vek

@@ -7,7 +7,7 @@ namespace vek {
 
 // Every key of the language tables, in the order in which both tables are
 // filled. The tables and their tests are checked against this one list.
-inline constexpr std::array<std::string_view, 340> kLanguageKeys = {
+inline constexpr auto kLanguageKeys = std::to_array<std::string_view>({
     "SoftwareName",
     "LShortCut",
     "TrevaskURL",
@@ -348,6 +348,20 @@ inline constexpr std::array<std::string_view, 340> kLanguageKeys = {
     "height",
     "length",
     "adjust",
-};
+    "VekAlreadyCalculated",
+    "OpenSkipped",
+    "AdminOnlyPosition",
+    "NetworkConnectionRefused",
+    "NetworkHostNotFound",
+    "NetworkConnectionClosed",
+    "NetworkTimeout",
+    "NetworkSecureConnection",
+    "NetworkOtherError",
+    "FileOpenError",
+    "FilePermissionsError",
+    "FileWriteError",
+    "FileResourceError",
+    "FileOtherError",
+});
 
 }  // namespace vek

@@ -133,6 +133,7 @@ TServiceDocument PostCalculationDocument(const QUrl& endpoint, const QByteArray&
   if (raw->error() != QNetworkReply::NoError || answer.Status == 0) {
     answer.Fault = TServiceFault::UNREACHABLE;
     answer.Detail = raw->errorString();
+    answer.NetworkError = raw->error();
     return answer;
   }
   if (!body.startsWith("%PDF-")) {

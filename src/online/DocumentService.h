@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkReply>
 #include <QString>
 #include <QUrl>
 
@@ -36,6 +37,8 @@ struct TServiceDocument {
   int Status = 0;
   // The transport's error text, or the first line of the body the service answered.
   QString Detail;
+  // The transport's error, for a text in the user's language (UNREACHABLE only).
+  QNetworkReply::NetworkError NetworkError = QNetworkReply::NoError;
 
   bool Ok() const { return Fault == TServiceFault::NONE; }
   // What went wrong, in English, for the command line and logs.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/StandardFnc.h"
@@ -45,7 +46,8 @@ std::vector<TJSONVekMember> MakeMembers() {
   return members;
 }
 
-constexpr const char* kNotAssigned = "N/A";
+constexpr std::string_view kNotAssigned = "N/A";
+constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
 
 // An unset real cannot be a JSON number; the file holds the null real instead.
 double Stored(double value) {
@@ -126,64 +128,47 @@ std::unique_ptr<TVek> TJSONVek::CreateVek() const {
   for (std::size_t i = 0; i < inputs.size() && i < FInputs.size(); ++i) {
     const TVekInput& input = inputs[i];
     const TStoredInput& stored = FInputs[i];
-    std::visit(
-        TOverloaded{// A real that is not set keeps the design case's default.
-                    [&](const TRealAccess& a) {
-                      if (const double x = std::get<double>(stored); !TStandardFnc::IsNullReal(x)) {
-                        a.Set(v, x);
-                      }
-                    },
-                    [&](const TGradeAccess& a) {
-                      if (const double x = std::get<double>(stored); !TStandardFnc::IsNullReal(x)) {
-                        a.Set(v, ConcreteGrade(x, input.FileMember));
-                      }
-                    },
-                    [&](const TBoolAccess& a) { a.Set(v, std::get<bool>(stored)); },
-                    [&](const TIntAccess& a) { a.Set(v, std::get<int>(stored)); },
-                    [&](const TCharAccess& a) { a.Set(v, std::get<char16_t>(stored)); },
-                    [&](const TSizeLengthsAccess& a) {
-                      if (const auto& lengths = std::get<std::optional<TVEKL>>(stored)) {
-                        a.Set(v, *lengths);
-                      }
-                    },
-                    // Entries that are not set keep the default section.
-                    [&](const TSpecialAnchorAccess& a) {
-                      const auto& values = std::get<TSpecialAnchorValues>(stored);
-                      TVEKSpecialAnchor anchor = a.Get(v);
-                      for (std::size_t k = 0; k < kSpecialAnchorValueCount; ++k) {
-                        if (!TStandardFnc::IsNullReal(values[k])) {
-                          anchor.*kSpecialAnchorStoredFields[k] = values[k];
-                        }
-                      }
-                      a.Set(v, anchor);
-                    }},
-        input.Access);
+    // A real stored as the null value was not set when it was saved, and stays unset: a
+    // default in its place would be designed as if the engineer had entered it.
+    std::visit(TOverloaded{[&](const TRealAccess& a) {
+                             const double x = std::get<double>(stored);
+                             a.Set(v, TStandardFnc::IsNullReal(x) ? kUnset : x);
+                           },
+                           [&](const TGradeAccess& a) {
+                             if (const double x = std::get<double>(stored);
+                                 TStandardFnc::IsNullReal(x)) {
+                               a.Unset(v);
+                             } else {
+                               a.Set(v, ConcreteGrade(x, input.FileMember));
+                             }
+                           },
+                           [&](const TBoolAccess& a) { a.Set(v, std::get<bool>(stored)); },
+                           [&](const TIntAccess& a) { a.Set(v, std::get<int>(stored)); },
+                           [&](const TCharAccess& a) { a.Set(v, std::get<char16_t>(stored)); },
+                           [&](const TSizeLengthsAccess& a) {
+                             if (const auto& lengths = std::get<std::optional<TVEKL>>(stored)) {
+                               a.Set(v, *lengths);
+                             }
+                           },
+                           [&](const TSpecialAnchorAccess& a) {
+                             const auto& values = std::get<TSpecialAnchorValues>(stored);
+                             TVEKSpecialAnchor anchor = a.Get(v);
+                             for (std::size_t k = 0; k < kSpecialAnchorValueCount; ++k) {
+                               anchor.*kSpecialAnchorStoredFields[k] =
+                                   TStandardFnc::IsNullReal(values[k]) ? kUnset : values[k];
+                             }
+                             a.Set(v, anchor);
+                           }},
+               input.Access);
   }
-
-  // A case with a stored input outside its range is opened as it is, to be mended, but
-  // not calculated: it stays without a variant whatever was assigned when it was saved.
-  if (FAssigned == kNotAssigned || !InputsOutOfRange(v).empty()) {
-    v.SetState(TVEKSignal::EDIT);
-    v.SetAssignedVek(kNotAssigned);
-  } else {
-    // Results are not stored: an assigned case is calculated anew. The stored variant
-    // stays when the fresh table still holds it, passing or not, since the engineer may
-    // have chosen it on purpose; otherwise the default choice is taken.
-    v.CalculateDB();
-    if (v.GetResultSize() == 0) {
-      throw ELoadProjectError("design case: the recalculation found no variant");
-    }
-    v.SetAssignedVek(FAssigned);
-    v.SetState(TVEKSignal::ASSIGN);
-    // Files of earlier writers hold the key with the decimal separator of their day.
-    const std::string assigned = VariantKeyOf(FAssigned);
-    const TVEKResultTable* results = v.GetVEKModelResultDB();
-    if (results && results->Contains(assigned) && v.GetAssignedVek() != assigned) {
-      v.SetAssignedVek(assigned);
-      v.SetState(TVEKSignal::ASSIGN);
-    }
-  }
+  // Results are not stored. The case opens uncalculated with the stored text of its
+  // assigned variant; whoever opens the project decides whether it is calculated anew.
+  v.SetAssignedVek(FAssigned);
   return vek;
+}
+
+bool IsStoredVariantKey(std::string_view assigned) {
+  return !assigned.empty() && assigned != kNotAssigned;
 }
 
 }  // namespace vek

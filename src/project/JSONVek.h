@@ -34,8 +34,8 @@ class TJSONVek {
 
   // Copies every stored value from the design case; unset reals become the null real.
   void SetJSONData(const TVek& vek);
-  // A design case rebuilt through its setters; recalculates it when a variant was
-  // assigned. Throws when the recalculation finds no variant.
+  // A design case rebuilt through its setters, uncalculated (state DEFAULT), holding the
+  // stored text of its assigned variant; a real stored as the null value stays unset.
   std::unique_ptr<TVek> CreateVek() const;
 
   // The stored inputs, one per row of the input table and in its order.
@@ -45,6 +45,11 @@ class TJSONVek {
   int FSelectedVEKResultModel = 0;
   double FSelectedVEKResultLength = 0;
 };
+
+// Whether the text stored as the assigned variant names one ("N/A" and the empty text,
+// which the window wrote for a component never calculated, do not): only such a case was
+// calculated when it was saved.
+bool IsStoredVariantKey(std::string_view assigned);
 
 // One member of the stored design case: its name and where its value lives, an input of
 // the table (its index in FInputs) or a member of the calculation state. Integers with

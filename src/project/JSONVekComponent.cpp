@@ -1,6 +1,7 @@
 #include "project/JSONVekComponent.h"
 
 #include "project/ProjectFileErrors.h"
+#include "project/VekProject.h"
 
 namespace vek {
 
@@ -15,7 +16,8 @@ std::unique_ptr<TVekComponent> TJSONVekComponent::CreateVekComponent() const {
   if (!FVek) {
     throw ELoadProjectError("member \"FVek\": the design case is missing");
   }
-  auto component = std::make_unique<TVekComponent>(FVek->CreateVek(), FPosition, FComponent, 1);
+  auto component = std::make_unique<TVekComponent>(FVek->CreateVek(),
+                                                   TrimmedPositionMark(FPosition), FComponent, 1);
   // A quantity below 1 leaves the 1.
   component->SetQuantity(FQuantity);
   return component;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/ParallelFor.h"
 #include "project/JSONVekComponent.h"
 #include "project/VekProject.h"
 
@@ -22,13 +20,10 @@ class TJSONVekProject {
   explicit TJSONVekProject(const TVekProject& project) { SetJSONData(project); }
 
   void SetJSONData(const TVekProject& project);
-  // The project with its components in file order; of components with the same
-  // position mark only the first is kept. Recalculates assigned components, several at
-  // a time; a failure names the first failing component in file order. Progress is
-  // reported as RunInParallel does, and a progress that cancels throws ECancelled.
-  std::unique_ptr<TVekProject> CreateVekProject(
-      const TProgress& progress = {},
-      std::chrono::milliseconds interval = std::chrono::milliseconds(1000)) const;
+  // The project with its components in file order, uncalculated; of components with the
+  // same position mark (compared without blanks around it) only the first is kept. A
+  // failure names the first failing component in file order.
+  std::unique_ptr<TVekProject> CreateVekProject() const;
 
   std::string FCompany;
   std::string FCompanyAddress;

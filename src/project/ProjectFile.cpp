@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/VekInputRules.h"
 #include "project/JSONVekProject.h"
 #include "project/ProjectFileErrors.h"
 #include "project/ProjectJsonReader.h"
@@ -19,8 +20,6 @@
 namespace vek {
 
 namespace {
-
-constexpr double kMaxStandardLength = 950;
 
 std::string SystemError(const std::string& what) {
   return what + ": " + std::strerror(errno);
@@ -176,31 +175,25 @@ std::string WriteProjectFileBytes(const TVekProject& project) {
   return bytes;
 }
 
-std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes, const TProgress& progress,
-                                                  std::chrono::milliseconds interval) {
+std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes) {
   if (bytes.size() > kMaxProjectFileSize) {
     throw ELoadProjectError("the text is too large for a project file");
   }
   try {
-    return ReadProjectJson(DecodeProjectFileText(bytes), bytes)
-        .CreateVekProject(progress, interval);
+    return ReadProjectJson(DecodeProjectFileText(bytes), bytes).CreateVekProject();
   } catch (const ELoadProjectError&) {
     throw;
-  } catch (const ECancelled&) {
-    throw;  // nothing is wrong with the file
   } catch (const std::bad_alloc&) {
     // Not a damaged file; the caller says so.
     throw;
   } catch (const std::exception& error) {
-    // The recalculation of a component failed, for example on a missing table key.
+    // The text converter could not be set up, for example.
     throw ELoadProjectError(error.what());
   }
 }
 
-std::unique_ptr<TVekProject> LoadProjectFromFile(const std::filesystem::path& fileName,
-                                                 const TProgress& progress,
-                                                 std::chrono::milliseconds interval) {
-  return ReadProjectFileBytes(ReadBoundedFile(fileName), progress, interval);
+std::unique_ptr<TVekProject> LoadProjectFromFile(const std::filesystem::path& fileName) {
+  return ReadProjectFileBytes(ReadBoundedFile(fileName));
 }
 
 void SaveProjectToFile(const TVekProject& project, const std::filesystem::path& fileName) {
@@ -257,14 +250,18 @@ void SaveProjectToFile(const TVekProject& project, const std::filesystem::path& 
   }
 }
 
-bool IsAdminOnlyProject(const TVekProject& project) {
-  for (const auto& component : project.GetVekComponentList()) {
-    const TVek* vek = component->GetVek();
-    if (vek && (vek->GetModel() == 9 || vek->GetL() > kMaxStandardLength)) {
-      return true;
+int FirstAdminOnlyComponent(const TVekProject& project) {
+  const auto& components = project.GetVekComponentList();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (const TVek* vek = components[i]->GetVek(); vek != nullptr && NeedsAdminMode(*vek)) {
+      return static_cast<int>(i);
     }
   }
-  return false;
+  return -1;
+}
+
+bool IsAdminOnlyProject(const TVekProject& project) {
+  return FirstAdminOnlyComponent(project) >= 0;
 }
 
 }  // namespace vek

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "core/ParallelFor.h"
 #include "project/ProjectFileLimits.h"
 #include "project/VekProject.h"
 
@@ -19,19 +17,15 @@ namespace vek {
 // case, a text that is no UTF-8) throws ESaveProjectError.
 std::string WriteProjectFileBytes(const TVekProject& project);
 
-// The project of a project file's bytes, with every assigned component recalculated.
-// Any failure throws ELoadProjectError, but running out of memory std::bad_alloc. The
-// recalculation reports its progress as RunInParallel does; a progress that cancels it
-// throws ECancelled.
-std::unique_ptr<TVekProject> ReadProjectFileBytes(
-    std::string_view bytes, const TProgress& progress = {},
-    std::chrono::milliseconds interval = std::chrono::milliseconds(1000));
+// The project of a project file's bytes, every component uncalculated with the stored
+// text of its assigned variant (which components are calculated anew is the opener's
+// decision). Any failure throws ELoadProjectError, but running out of memory
+// std::bad_alloc.
+std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes);
 
-// Reads a project file; throws ELoadProjectError, ECancelled (from progress, as above),
-// or std::bad_alloc when memory runs out.
-std::unique_ptr<TVekProject> LoadProjectFromFile(
-    const std::filesystem::path& fileName, const TProgress& progress = {},
-    std::chrono::milliseconds interval = std::chrono::milliseconds(1000));
+// Reads a project file as ReadProjectFileBytes does; throws ELoadProjectError, or
+// std::bad_alloc when memory runs out.
+std::unique_ptr<TVekProject> LoadProjectFromFile(const std::filesystem::path& fileName);
 
 // Writes the project file through a hidden temporary file in the same folder that then
 // replaces the old file, so that a failure leaves the old file as it was; a project that
@@ -39,8 +33,9 @@ std::unique_ptr<TVekProject> LoadProjectFromFile(
 // that killed saves left in the folder first. Throws ESaveProjectError, or std::bad_alloc.
 void SaveProjectToFile(const TVekProject& project, const std::filesystem::path& fileName);
 
-// True when a component has the special anchor (size 9) or a length above 950 mm; only
-// an administrator opens such a project.
+// The index of the first component that only the admin mode may open (NeedsAdminMode),
+// or -1.
+int FirstAdminOnlyComponent(const TVekProject& project);
 bool IsAdminOnlyProject(const TVekProject& project);
 
 }  // namespace vek

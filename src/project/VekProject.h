@@ -9,6 +9,10 @@
 
 namespace vek {
 
+// A position mark without the blanks (spaces, tabs, line breaks) around it: two marks
+// that look the same are the same position.
+std::string TrimmedPositionMark(std::string_view position);
+
 // A project: descriptive texts and the components in display order. The project owns
 // its components, each component its design case.
 class TVekProject {
@@ -30,7 +34,8 @@ class TVekProject {
   // Only the project adds and removes components.
   const TVekComponentList& GetVekComponentList() const { return FVekComponentList; }
 
-  // Index of the component with exactly this position mark (case-sensitive), or -1.
+  // Index of the component with this position mark, or -1. Marks are compared without
+  // the blanks around them ("B-02 " is "B-02"), otherwise exactly (case-sensitive).
   int IndexOf(std::string_view position) const;
   bool IsPositionExisting(std::string_view position) const { return IndexOf(position) >= 0; }
 

@@ -12,6 +12,7 @@
 
 #include "engine/VekInputTable.h"
 #include "language/Language.h"
+#include "project/JSONVek.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFileErrors.h"
 #include "session/PositionMark.h"
@@ -39,23 +40,11 @@ TSessionResult Failure(TSessionError error, std::string messageKey = {}, std::st
   return TSessionResult{error, std::move(messageKey), std::move(reason), {}};
 }
 
-// The search on a case whose inputs are checked, and its default variant assigned. Touches
-// nothing but the case, so that several cases can be calculated at once.
-TSessionResult CalculateDesignCase(TVek& vek) {
-  try {
-    vek.CalculateDB();
-    if (TVek::IsVekModelResultDBEmpty(vek.GetVEKModelResultDB())) {
-      return Failure(TSessionError::NoVariant, "UnknowErrorInCalculation", "CalcError: 1");
-    }
-    vek.SetState(TVEKSignal::ASSIGN);
-  } catch (const std::bad_alloc&) {
-    throw;
-  } catch (const std::exception& error) {
-    // The engine stops at its first error; its text is all there is to say.
-    return Failure(TSessionError::CalculationFailed, {}, error.what());
-  }
-  return {};
+TSessionResult AlreadyCalculated() {
+  return Failure(TSessionError::AlreadyCalculated, "VekAlreadyCalculated");
 }
+
+constexpr const char* kNotAssigned = "N/A";
 
 }  // namespace
 
@@ -106,26 +95,62 @@ void TVekSession::ApplyProject(std::unique_ptr<TVekProject> project,
   }
   FFileName = std::move(fileName);
   FIsChangeForSave = false;
+  FOpenSkipped.clear();
 }
 
 TSessionResult TVekSession::Open(const std::filesystem::path& fileName, const TProgress& progress,
                                  std::chrono::milliseconds interval) {
   std::unique_ptr<TVekProject> project;
   try {
-    project = LoadProjectFromFile(fileName, progress, interval);
+    project = LoadProjectFromFile(fileName);
   } catch (const std::bad_alloc&) {
     throw;
-  } catch (const ECancelled&) {
-    return Failure(TSessionError::Cancelled);
   } catch (const ELoadProjectError& error) {
     return Failure(TSessionError::LoadFailed, "ErrorLoadProjectData", error.Reason());
   } catch (const std::exception& error) {
     return Failure(TSessionError::LoadFailed, "ErrorLoadProjectData", error.what());
   }
-  if (!FSettings.GetSetttings().IsPassword && IsAdminOnlyProject(*project)) {
-    return Failure(TSessionError::AdminOnlyProject, "ErrorLoadAdminProjectData");
+  // Judged on the stored values, before anything is calculated.
+  if (const int index = FirstAdminOnlyComponent(*project);
+      index >= 0 && !FSettings.GetSetttings().IsPassword) {
+    return Failure(TSessionError::AdminOnlyProject, "ErrorLoadAdminProjectData",
+                   project->GetVekComponentList()[static_cast<std::size_t>(index)]->GetPosition());
+  }
+  const auto& components = project->GetVekComponentList();
+  std::vector<std::string> stored(components.size());
+  std::vector<int> assigned;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    TVek& vek = *components[i]->GetVek();
+    stored[i] = vek.GetAssignedVek();
+    vek.SetAssignedVek(kNotAssigned);
+    if (IsStoredVariantKey(stored[i])) {
+      assigned.push_back(static_cast<int>(i));
+    }
+  }
+  TCalculateAllResult outcome = CalculateChecked(*project, assigned, progress, interval);
+  if (outcome.Cancelled) {
+    return Failure(TSessionError::Cancelled);
+  }
+  for (const int index : outcome.Calculated) {
+    // The stored variant stays when the fresh table still holds it, passing or not, since
+    // the engineer may have chosen it on purpose; files of earlier writers hold its key
+    // with the decimal separator of their day.
+    TVek& vek = *components[static_cast<std::size_t>(index)]->GetVek();
+    const std::string key = VariantKeyOf(stored[static_cast<std::size_t>(index)]);
+    const TVEKResultTable* results = vek.GetVEKModelResultDB();
+    if (results != nullptr && results->Contains(key) && vek.GetAssignedVek() != key) {
+      vek.SetAssignedVek(key);
+      vek.SetState(TVEKSignal::ASSIGN);
+    }
+  }
+  for (const TSkippedComponent& skipped : outcome.Skipped) {
+    // A search without any variant leaves the case calculated; it opens uncalculated.
+    TVek& vek = *components[static_cast<std::size_t>(skipped.Index)]->GetVek();
+    vek.SetState(TVEKSignal::EDIT);
+    vek.SetAssignedVek(kNotAssigned);
   }
   ApplyProject(std::move(project), fileName);
+  FOpenSkipped = std::move(outcome.Skipped);
   return {};
 }
 
@@ -213,13 +238,15 @@ TSessionResult TVekSession::Select(int index) {
   return {};
 }
 
-TSessionResult TVekSession::CommitComponentEdits(const std::string& position,
+TSessionResult TVekSession::CommitComponentEdits(const std::string& typedPosition,
                                                  const std::string& name,
                                                  std::string_view quantityText) {
   TVekComponent* component = SelectedComponent();
   if (component == nullptr) {
     return Failure(TSessionError::NoSelection);
   }
+  // "B-02 " is "B-02": a blank typed around the mark would give two rows of one mark.
+  const std::string position = TrimmedPositionMark(typedPosition);
   if (position != component->GetPosition() && FProject->IsPositionExisting(position)) {
     return Failure(TSessionError::DuplicatePosition, "ErrorProjectPositionAlreadyExist", position);
   }
@@ -244,7 +271,7 @@ TSessionResult TVekSession::Calculate(const TInputCheck& check) {
     return Failure(TSessionError::NoSelection);
   }
   if (vek->GetState() != TVEKState::DEFAULT) {
-    return Failure(TSessionError::AlreadyCalculated, {}, "Vek is already calculated");
+    return AlreadyCalculated();
   }
   std::vector<std::string> missing = check(*vek);
   if (!missing.empty()) {
@@ -282,43 +309,21 @@ std::vector<TSessionResult> TVekSession::CalculateComponents(const std::vector<i
       results[k] = Failure(TSessionError::NoSuchComponent);
     } else if (vek == nullptr) {
       results[k] = Failure(TSessionError::NoSelection);
-    } else if (vek->GetState() != TVEKState::DEFAULT) {
-      results[k] = Failure(TSessionError::AlreadyCalculated, {}, "Vek is already calculated");
-    } else if (taken.insert(vek).second) {
-      cases[k] = vek;  // a repeated index is calculated once and answers as calculated
+    } else if (vek->GetState() != TVEKState::DEFAULT || !taken.insert(vek).second) {
+      // a repeated index is calculated once and answers as calculated
+      results[k] = AlreadyCalculated();
     } else {
-      results[k] = Failure(TSessionError::AlreadyCalculated, {}, "Vek is already calculated");
+      cases[k] = vek;
     }
   }
-  // Which tasks began: a cancelled run leaves the others untouched, while the finished
-  // ones keep their results and must reach the file.
-  std::vector<char> began(indices.size(), 0);
-  std::vector<std::exception_ptr> failures;
-  try {
-    failures = RunInParallel(
-        indices.size(),
-        [&](std::size_t k) {
-          began[k] = 1;
-          if (cases[k] != nullptr) {
-            results[k] = CalculateDesignCase(*cases[k]);
-          }
-        },
-        progress, interval);
-  } catch (const ECancelled&) {
-    for (std::size_t k = 0; k < indices.size(); ++k) {
-      if (cases[k] != nullptr && began[k] == 0) {
-        results[k] = Failure(TSessionError::Cancelled);
-      }
-    }
-  }
-  for (const std::exception_ptr& failure : failures) {
-    if (failure) {
-      std::rethrow_exception(failure);  // only running out of memory gets here
-    }
-  }
+  const std::vector<TSessionResult> calculated = CalculateDesignCases(cases, progress, interval);
   for (std::size_t k = 0; k < indices.size(); ++k) {
-    if (cases[k] != nullptr && began[k] != 0 && results[k].IsOk()) {
-      FIsChangeForSave = true;
+    if (cases[k] != nullptr) {
+      results[k] = calculated[k];
+      // The finished ones keep their results and must reach the file.
+      if (results[k].IsOk()) {
+        FIsChangeForSave = true;
+      }
     }
   }
   return results;

@@ -10,6 +10,7 @@
 
 #include "core/ParallelFor.h"
 #include "project/VekProject.h"
+#include "session/CheckedCalculation.h"
 #include "session/InputCompleteness.h"
 #include "session/SessionResult.h"
 #include "settings/VekSettings.h"
@@ -51,12 +52,18 @@ class TVekSession {
   // Takes a project as the open one, the last component selected, under a file name
   // (empty: none); nothing to save.
   void ApplyProject(std::unique_ptr<TVekProject> project, std::filesystem::path fileName = {});
-  // Reads a project file, recalculating its assigned components. A file that cannot be
-  // read, or an admin-only one outside the admin mode, leaves the open project as it was.
-  // The recalculation reports its progress as RunInParallel does; when progress answers
+  // Reads a project file and calculates anew the components stored as assigned, each
+  // through the completeness and range checks first, as calculate-all does; a component
+  // they refuse, or the engine, opens uncalculated with its values and is named in
+  // OpenSkipped, and the stored variant stays chosen where the fresh results hold it. A
+  // file that cannot be read, or one outside the admin mode that needs it (Reason: the
+  // first such position), leaves the open project as it was and calculates nothing. The
+  // recalculation reports its progress as RunInParallel does; when progress answers
   // false, the open ends as Cancelled and the open project stays as it was.
   TSessionResult Open(const std::filesystem::path& fileName, const TProgress& progress = {},
                       std::chrono::milliseconds interval = std::chrono::milliseconds(1000));
+  // The components of the last opened project that opening left uncalculated, and why.
+  const std::vector<TSkippedComponent>& OpenSkipped() const { return FOpenSkipped; }
   // Writes under the file name; NoFileName when there is none.
   TSessionResult Save();
   // Writes under exactly this name, which becomes the file name. A failure keeps the
@@ -69,9 +76,9 @@ class TVekSession {
   // Deletes the selected component, never the last one, and selects the last.
   TSessionResult Delete();
   TSessionResult Select(int index);
-  // Takes over the selected component's mark, name and quantity text at once. A mark
-  // that is another component's is refused and nothing changes; a quantity that is not
-  // a whole number of at least 1 becomes 1.
+  // Takes over the selected component's mark (without the blanks around it), name and
+  // quantity text at once. A mark that is another component's is refused and nothing
+  // changes; a quantity that is not a whole number of at least 1 becomes 1.
   TSessionResult CommitComponentEdits(const std::string& position, const std::string& name,
                                       std::string_view quantityText);
 
@@ -101,6 +108,7 @@ class TVekSession {
   std::filesystem::path FFileName;
   bool FIsChangeForSave = false;
   std::function<void(TVek&)> FWriteInputs;
+  std::vector<TSkippedComponent> FOpenSkipped;
 };
 
 // The name save as writes: the chosen one with ".vek" appended unless it ends with it.

@@ -87,14 +87,41 @@ TEST(VekInputTable, MissingInputsFollowTheWindMethodTheFreeStandingPanelAndTheLe
          v.SetWindZone(TVEKWindZone::WZ_2);
        },
        {"BuildingHeight", "Region"}},
-      {"simplified wind chosen but without q_p",
+      // The q_p follows from zone, region and height, whatever the case stores.
+      {"simplified wind chosen, without a stored q_p",
        [](TVek& v) {
          v.SetW_International(false);
          v.SetWindZone(TVEKWindZone::WZ_2);
          v.SetRegion(TVEKRegion::INLAND);
          v.SetBuildingHeight(TVEKBuildingHeight::LESS_THAN_OR_EQUAL_10);
        },
+       {}},
+      {"simplified wind without a q_p for the North Sea islands above 10 m",
+       [](TVek& v) {
+         v.SetW_International(false);
+         v.SetWindZone(TVEKWindZone::WZ_4);
+         v.SetRegion(TVEKRegion::NORTH_SEA_ISLAND);
+         v.SetBuildingHeight(TVEKBuildingHeight::GREATER_THAN_10_LESS_THAN_18);
+         v.SetQ_p(1.4);
+       },
        {"Q_p"}},
+      {"simplified wind with a region its zone lacks",
+       [](TVek& v) {
+         v.SetW_International(false);
+         v.SetWindZone(TVEKWindZone::WZ_1);
+         v.SetRegion(TVEKRegion::NORTH_SEA_COAST);
+         v.SetBuildingHeight(TVEKBuildingHeight::LESS_THAN_OR_EQUAL_10);
+         v.SetQ_p(1.4);
+       },
+       {"Q_p"}},
+      // Reals the calculation uses whatever the case are asked for when unset.
+      {"slab and strengths unset",
+       [](TVek& v) {
+         v.SetH1(kNaN);
+         v.SetF_usk(kNaN);
+         v.UnsetF_ck_CeilingTile();
+       },
+       {"H1", "F_ck_CeilingTile", "F_usk"}},
       {"special length unset",
        [](TVek& v) {
          v.SetModelLengthMethod(TVEKModelLength::INPUT);
@@ -157,7 +184,6 @@ TEST(VekInputTable, StoredInputsOutsideTheirRangeAreNamedWithValueAndRange) {
       {"huge panel", [](TVek& v) { v.SetH_br(1e308); }, "H_br", 200, 10000, 0},
       {"thin panel", [](TVek& v) { v.SetF(89); }, "F", 90, 1000, 0},
       {"huge strength", [](TVek& v) { v.SetF_yk(1e6); }, "F_yk", 1, 2000, 0},
-      {"unset strength", [](TVek& v) { v.SetF_usk(kNaN); }, "F_usk", 1, 2000, 0},
       {"negative line load", [](TVek& v) { v.SetH_2k(-0.5); }, "H_2k", 0, 20, 0},
       {"q_p below zero", [](TVek& v) { v.SetQ_p(-2); }, "Q_p", 0, 20, 0},
       {"screw length of size 3",
@@ -203,6 +229,26 @@ TEST(VekInputRules, TheAnchorDistanceKeepsTheEdgeDistancesOfThePanel) {
   EXPECT_TRUE(IsAnchorDistanceBeyondEdges(2500, 2301));
   EXPECT_FALSE(IsAnchorDistanceBeyondEdges(2500, 2300));
   EXPECT_FALSE(IsAnchorDistanceBeyondEdges(399, 5000));
+}
+
+TEST(VekInputRules, TheSpecialSizeOrALengthAbove950InEitherMemberNeedsTheAdminMode) {
+  const struct {
+    const char* Case;
+    std::function<void(TVek&)> Change;
+    bool Admin;
+  } cases[] = {
+      {"default", [](TVek&) {}, false},
+      {"special size", [](TVek& v) { v.SetModel(9); }, true},
+      {"anchor length 955", [](TVek& v) { v.SetL(955); }, true},
+      {"anchor length 950", [](TVek& v) { v.SetL(950); }, false},
+      {"special length 1200", [](TVek& v) { v.SetModelSpecialLength(1200); }, true},
+      {"special length 950", [](TVek& v) { v.SetModelSpecialLength(950); }, false},
+  };
+  for (const auto& c : cases) {
+    TVek vek;
+    c.Change(vek);
+    EXPECT_EQ(NeedsAdminMode(vek), c.Admin) << c.Case;
+  }
 }
 
 TEST(VekInputRules, ConcreteGradesMapToListEntriesInStepsOfFive) {

@@ -8,16 +8,17 @@ namespace {
 
 TEST(ExampleProjectTest, WritingAReadSampleReadsBackToTheSameBytes) {
   for (const char* name : test::kExampleFiles) {
-    const auto project = LoadProjectFromFile(test::ExamplePath(name));
-    const std::string written = WriteProjectFileBytes(*project);
-    const std::string rewritten = WriteProjectFileBytes(*ReadProjectFileBytes(written));
-    EXPECT_EQ(rewritten, written) << name;
-    EXPECT_FALSE(IsAdminOnlyProject(*project)) << name;
+    const test::TOpenedProject opened(test::FileBytes(test::ExamplePath(name)), false);
+    ASSERT_TRUE(opened.Result().IsOk()) << name << " is no admin-only project";
+    const std::string written = WriteProjectFileBytes(opened.Project());
+    const test::TOpenedProject reopened(written);
+    EXPECT_EQ(WriteProjectFileBytes(reopened.Project()), written) << name;
   }
 }
 
 TEST(ExampleProjectTest, TheSamplesKeepTheirComponentsAndOptions) {
-  const auto several = LoadProjectFromFile(test::ExamplePath("several-positions.vek"));
+  const test::TOpenedProject opened(test::FileBytes(test::ExamplePath("several-positions.vek")));
+  const TVekProject* several = &opened.Project();
   const auto& list = several->GetVekComponentList();
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(several->GetCompanyAddress(), "Am Kai 7\r\n20457 Hamburg");
@@ -28,16 +29,16 @@ TEST(ExampleProjectTest, TheSamplesKeepTheirComponentsAndOptions) {
   EXPECT_EQ(list[2]->GetVek()->GetAnchorVersion(), TVEKAnchorVersion::ATTIKA);
   EXPECT_EQ(list[3]->GetVek()->GetState(), TVEKState::DEFAULT);
 
-  const auto special = LoadProjectFromFile(test::ExamplePath("special-length.vek"));
-  const TVek& vek = *special->GetVekComponentList()[0]->GetVek();
+  const test::TOpenedProject special(test::FileBytes(test::ExamplePath("special-length.vek")));
+  const TVek& vek = special.Vek();
   EXPECT_EQ(vek.GetModelLengthMethod(), TVEKModelLength::INPUT);
   EXPECT_EQ(vek.GetSelectedVEKResult().Length, 725);
 }
 
 TEST(ExampleProjectTest, SamplesAreProjectsTheWindowCouldHaveEntered) {
   for (const char* name : test::kExampleFiles) {
-    const auto project = LoadProjectFromFile(test::ExamplePath(name));
-    for (const auto& component : project->GetVekComponentList()) {
+    const test::TOpenedProject opened(test::FileBytes(test::ExamplePath(name)));
+    for (const auto& component : opened.Project().GetVekComponentList()) {
       const TVek& vek = *component->GetVek();
       const std::string where = std::string(name) + " " + component->GetPosition();
       if (!vek.GetW_International()) {

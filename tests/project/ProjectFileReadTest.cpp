@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ProjectTestSupport.h"
 #include "core/StandardFnc.h"
+#include "engine/VekInputTable.h"
 
 namespace vek {
 namespace {
@@ -22,19 +24,50 @@ const TVek& OnlyVek(const TVekProject& project) {
   return *project.GetVekComponentList().front()->GetVek();
 }
 
-TEST(ProjectFileReadTest, AValueEqualToTheNullRealToSixDecimalsKeepsTheDefault) {
+// A null value is a value left unset, never the default: a panel height saved empty
+// designed as 1000 mm would be a result nobody entered.
+TEST(ProjectFileReadTest, AValueEqualToTheNullRealToSixDecimalsReadsUnset) {
   const struct {
     const char* Stored;
     double Expected;
   } cases[] = {
-      {"-9548782.7514879", 1000},       {"-9548782.75148794", 1000}, {"-9548782.751488", 1000},
+      {"-9548782.7514879", NAN},        {"-9548782.75148794", NAN}, {"-9548782.751488", NAN},
       {"-9548782.7515", -9548782.7515}, {"1234.5", 1234.5},
   };
   for (const auto& c : cases) {
     const auto project = ReadText(Replaced(DefaultProjectText(), "\"Fh_br\":1000,",
                                            "\"Fh_br\":" + std::string(c.Stored) + ","));
-    EXPECT_EQ(OnlyVek(*project).GetH_br(), c.Expected) << c.Stored;
+    const double height = OnlyVek(*project).GetH_br();
+    EXPECT_TRUE(std::isnan(c.Expected) ? std::isnan(height) : height == c.Expected) << c.Stored;
   }
+}
+
+TEST(ProjectFileReadTest, EveryRealStoredAsTheNullValueReadsUnsetAndIsWrittenBackSo) {
+  const std::string null = "-9548782.7514879";
+  std::string text = DefaultProjectText();
+  for (const char* member : {"\"Ff_ck\":30", "\"Fh1\":160", "\"Ff_ck_CeilingTile\":20",
+                             "\"Ff_yk\":500", "\"FModelSpecialLength\":500", "\"FW_p\":1.12"}) {
+    const std::string from(member);
+    text = Replaced(text, from, from.substr(0, from.find(':') + 1) + null);
+  }
+  const auto project = ReadText(text);
+  const TVek& vek = OnlyVek(*project);
+  for (const double value : {vek.GetF_ck(), vek.GetH1(), vek.GetF_ck_CeilingTile(), vek.GetF_yk(),
+                             vek.GetModelSpecialLength(), vek.GetW_p()}) {
+    EXPECT_TRUE(std::isnan(value)) << value;
+  }
+  // The completeness rule names them; the special length is not needed here.
+  std::vector<std::string_view> missing;
+  for (const TVekMissingInput& input : MissingInputs(vek)) {
+    missing.push_back(input.Name);
+  }
+  EXPECT_EQ(missing,
+            (std::vector<std::string_view>{"F_ck", "H1", "W_p", "F_ck_CeilingTile", "F_yk"}));
+  EXPECT_TRUE(InputsOutOfRange(vek).empty());
+  // The setter upper-cases the unselected area; everything else is written as it was read.
+  EXPECT_EQ(
+      EncodeProjectFileText(Replaced(text, "\"FBuildingArea\":\"z\"", "\"FBuildingArea\":\"Z\"")),
+      WriteProjectFileBytes(*project));
 }
 
 TEST(ProjectFileReadTest, AnUnsetRealWrittenAsTheNullRealReadsBackUnset) {
@@ -72,8 +105,10 @@ TEST(ProjectFileReadTest, KeepsTheFirstOfComponentsWithTheSameMarkAndAtLeastOneA
   const std::string second = Replaced(component, "\"FQuantity\":1", "\"FQuantity\":7");
   const std::string third = Replaced(Replaced(component, "\"FQuantity\":1", "\"FQuantity\":-3"),
                                      "\"FPosition\":\"P1\"", "\"FPosition\":\"p1\"");
-  const auto project =
-      ReadText(text.substr(0, begin) + first + "," + second + "," + third + text.substr(end));
+  // Marks are compared without the blanks around them.
+  const std::string fourth = Replaced(component, "\"FPosition\":\"P1\"", "\"FPosition\":\"P1 \"");
+  const auto project = ReadText(text.substr(0, begin) + first + "," + second + "," + third + "," +
+                                fourth + text.substr(end));
   const auto& list = project->GetVekComponentList();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0]->GetPosition(), "P1");
@@ -96,9 +131,24 @@ std::string WithAssigned(std::string_view key) {
                   "\"FAssigned\":\"" + std::string(key) + "\"");
 }
 
+// The window wrote a component it never calculated with an empty assigned text.
+TEST(ProjectFileReadTest, AComponentNeverCalculatedOpensUncalculatedAndCalculatesOnRequest) {
+  std::string text =
+      Replaced(DefaultProjectText(), "\"FAssigned\":\"N\\/A\"", "\"FAssigned\":\"\"");
+  text = Replaced(text, "\"FW_international\":true", "\"FW_international\":false");
+  text = Replaced(text, "\"Fq_p\":-9548782.7514879", "\"Fq_p\":1.3");
+  const test::TOpenedProject opened = test::OpenText(text);
+  ASSERT_TRUE(opened.Result().IsOk());
+  const TVek& vek = opened.Vek();
+  EXPECT_EQ(vek.GetState(), TVEKState::DEFAULT);
+  EXPECT_EQ(vek.GetAssignedVek(), "N/A");
+  EXPECT_EQ(vek.GetResultSize(), 0);
+  EXPECT_TRUE(opened.Session().OpenSkipped().empty()) << "nothing was to be calculated";
+}
+
 TEST(ProjectFileReadTest, AnAssignedComponentIsRecalculatedAndGetsTheDefaultChoice) {
-  const auto project = ReadText(WithAssigned("any stored key"));
-  const TVek& vek = OnlyVek(*project);
+  const test::TOpenedProject opened = test::OpenText(WithAssigned("any stored key"));
+  const TVek& vek = opened.Vek();
   EXPECT_EQ(vek.GetState(), TVEKState::ASSIGNED);
   EXPECT_EQ(vek.GetResultSize(), 96);
   EXPECT_EQ(vek.GetAssignedVek(), vek.GetDefaultAssignedVek());
@@ -130,8 +180,8 @@ std::string AsciiJson(std::string_view utf8) {
 // must still name the chosen variant.
 TEST(ProjectFileReadTest, AStoredKeyWithAnyDecimalSeparatorKeepsItsVariant) {
   const std::string text = Replaced(WithAssigned("x"), "\"Fe_\":150", "\"Fe_\":150.5");
-  const auto fresh = ReadText(text);
-  const TVek& freshVek = OnlyVek(*fresh);
+  const test::TOpenedProject fresh = test::OpenText(text);
+  const TVek& freshVek = fresh.Vek();
   std::string chosen;  // a variant other than the default one
   for (const std::string& key : freshVek.GetVEKModelResultDB()->OrdinalKeys()) {
     if (key != freshVek.GetDefaultAssignedVek()) {
@@ -141,9 +191,9 @@ TEST(ProjectFileReadTest, AStoredKeyWithAnyDecimalSeparatorKeepsItsVariant) {
   ASSERT_TRUE(chosen.ends_with("150.5")) << chosen;
   for (const char* separator : {".", ",", "\u066B"}) {
     const std::string stored = AsciiJson(ShownVariantKey(chosen, separator));
-    const auto project =
-        ReadText(Replaced(text, "\"FAssigned\":\"x\"", "\"FAssigned\":\"" + stored + "\""));
-    EXPECT_EQ(OnlyVek(*project).GetAssignedVek(), chosen) << separator;
+    const test::TOpenedProject opened =
+        test::OpenText(Replaced(text, "\"FAssigned\":\"x\"", "\"FAssigned\":\"" + stored + "\""));
+    EXPECT_EQ(opened.Vek().GetAssignedVek(), chosen) << separator;
   }
 }
 
@@ -157,8 +207,12 @@ TEST(ProjectFileReadTest, AnAssignedComponentWithAnInputOutOfRangeOpensUncalcula
                {"\"Fh_br\":1000", "\"Fh_br\":1E308", &TVek::GetH_br, 1e308},
                {"\"Ff_yk\":500", "\"Ff_yk\":1000000", &TVek::GetF_yk, 1e6}};
   for (const auto& c : cases) {
-    const auto project = ReadText(Replaced(WithAssigned("any stored key"), c.From, c.To));
-    const TVek& vek = OnlyVek(*project);
+    const test::TOpenedProject opened =
+        test::OpenText(Replaced(WithAssigned("any stored key"), c.From, c.To));
+    const TVek& vek = opened.Vek();
+    ASSERT_EQ(opened.Session().OpenSkipped().size(), 1u) << c.To;
+    EXPECT_EQ(opened.Session().OpenSkipped()[0].Position, "P1") << c.To;
+    EXPECT_EQ(opened.Session().OpenSkipped()[0].OutOfRange.size(), 1u) << c.To;
     EXPECT_EQ(vek.GetState(), TVEKState::DEFAULT) << c.To;
     EXPECT_EQ(vek.GetAssignedVek(), "N/A") << c.To;
     EXPECT_EQ(vek.GetResultSize(), 0) << c.To;
@@ -166,11 +220,28 @@ TEST(ProjectFileReadTest, AnAssignedComponentWithAnInputOutOfRangeOpensUncalcula
   }
 }
 
+// Opening an assigned component whose stored inputs are incomplete designs nothing: it
+// opens with its values, uncalculated, and the opening names what it lacks.
+TEST(ProjectFileReadTest, AnAssignedComponentWithAnUnsetInputOpensUncalculatedAndNamesIt) {
+  const test::TOpenedProject opened = test::OpenText(
+      Replaced(WithAssigned("any stored key"), "\"Fh_br\":1000", "\"Fh_br\":-9548782.7514879"));
+  ASSERT_TRUE(opened.Result().IsOk());
+  EXPECT_EQ(opened.Vek().GetState(), TVEKState::DEFAULT);
+  EXPECT_EQ(opened.Vek().GetAssignedVek(), "N/A");
+  EXPECT_TRUE(std::isnan(opened.Vek().GetH_br()));
+  ASSERT_EQ(opened.Session().OpenSkipped().size(), 1u);
+  const TSkippedComponent& skipped = opened.Session().OpenSkipped()[0];
+  EXPECT_EQ(skipped.Position, "P1");
+  EXPECT_EQ(skipped.Error, TSessionError::InputsMissing);
+  ASSERT_EQ(skipped.Missing.size(), 1u);
+  EXPECT_EQ(skipped.Missing[0].Name, "H_br");
+}
+
 TEST(ProjectFileReadTest, AStoredVariantOfTheRecalculatedTableStaysAssignedPassingOrNot) {
-  const auto fresh = ReadText(WithAssigned("x"));
-  const TVEKResultTable& table = *OnlyVek(*fresh).GetVEKModelResultDB();
+  const test::TOpenedProject fresh = test::OpenText(WithAssigned("x"));
+  const TVEKResultTable& table = *fresh.Vek().GetVEKModelResultDB();
   const std::vector<std::string> keys = table.OrdinalKeys();
-  const std::string defaultKey = OnlyVek(*fresh).GetDefaultAssignedVek();
+  const std::string defaultKey = fresh.Vek().GetDefaultAssignedVek();
   std::string larger;  // a passing variant after the default one
   std::string failing;
   for (const std::string& key : keys) {
@@ -184,14 +255,14 @@ TEST(ProjectFileReadTest, AStoredVariantOfTheRecalculatedTableStaysAssignedPassi
   ASSERT_FALSE(larger.empty());
   ASSERT_FALSE(failing.empty());
   for (const std::string& chosen : {larger, failing}) {
-    const auto project = ReadText(WithAssigned(chosen));
-    const TVek& vek = OnlyVek(*project);
+    const test::TOpenedProject opened = test::OpenText(WithAssigned(chosen));
+    const TVek& vek = opened.Vek();
     EXPECT_EQ(vek.GetState(), TVEKState::ASSIGNED) << chosen;
     EXPECT_EQ(vek.GetAssignedVek(), chosen);
     EXPECT_EQ(vek.GetSelectedVEKResult().Description, chosen);
     // Saving again keeps the choice.
-    EXPECT_EQ(OnlyVek(*ReadProjectFileBytes(WriteProjectFileBytes(*project))).GetAssignedVek(),
-              chosen);
+    const test::TOpenedProject reopened(WriteProjectFileBytes(opened.Project()));
+    EXPECT_EQ(reopened.Vek().GetAssignedVek(), chosen);
   }
 }
 
@@ -205,6 +276,8 @@ TEST(ProjectFileReadTest, AProjectWithTheSpecialAnchorOrALengthAbove950IsAdminOn
       {"\"FL\":-9548782.7514879,", "\"FL\":950,", false},
       {"\"FModel\":1,", "\"FModel\":9,", true},
       {"\"FModel\":1,", "\"FModel\":8,", false},
+      {"\"FModelSpecialLength\":500,", "\"FModelSpecialLength\":1200,", true},
+      {"\"FModelSpecialLength\":500,", "\"FModelSpecialLength\":950,", false},
   };
   for (const auto& c : cases) {
     const auto project = ReadText(Replaced(DefaultProjectText(), c.From, c.To));
@@ -212,12 +285,23 @@ TEST(ProjectFileReadTest, AProjectWithTheSpecialAnchorOrALengthAbove950IsAdminOn
   }
 }
 
-TEST(ProjectFileReadTest, AnAssignedComponentIsJudgedByTheLengthOfItsRecalculation) {
-  std::string text = Replaced(DefaultProjectText(), "\"FL\":-9548782.7514879,", "\"FL\":955,");
-  text = Replaced(text, "\"FAssigned\":\"N\\/A\"", "\"FAssigned\":\"x\"");
-  const auto project = ReadText(text);
-  EXPECT_EQ(OnlyVek(*project).GetL(), 950) << "the last length of the search";
-  EXPECT_FALSE(IsAdminOnlyProject(*project));
+// One rule for the window and every command: a length above 950 mm in either member needs
+// the admin mode, judged on what the file holds before anything is calculated.
+TEST(ProjectFileReadTest, AStoredLengthAbove950InEitherMemberIsRefusedOutsideTheAdminMode) {
+  const std::string assigned =
+      Replaced(DefaultProjectText(), "\"FAssigned\":\"N\\/A\"", "\"FAssigned\":\"x\"");
+  const std::string lengths[] = {
+      Replaced(assigned, "\"FL\":-9548782.7514879,", "\"FL\":955,"),
+      Replaced(Replaced(assigned, "\"FL\":-9548782.7514879,", "\"FL\":725,"),
+               "\"FModelSpecialLength\":500,", "\"FModelSpecialLength\":1200,"),
+  };
+  for (const std::string& text : lengths) {
+    const test::TOpenedProject refused = test::OpenText(text, false);
+    EXPECT_EQ(refused.Result().Error, TSessionError::AdminOnlyProject);
+    EXPECT_EQ(refused.Result().Reason, "P1") << "the position is named";
+    EXPECT_EQ(refused.Session().GetProject(), nullptr) << "nothing was opened";
+    EXPECT_TRUE(test::OpenText(text, true).Result().IsOk());
+  }
 }
 
 TEST(ProjectFileReadTest, WeldSeamLengthsAreReadBackAndAFileWithoutThemKeepsTheDefaults) {
@@ -237,20 +321,20 @@ TEST(ProjectFileReadTest, TheReinforcementChoiceSurvivesSavingAndAnOlderFileRead
   TVekProject saved;
   auto component = std::make_unique<TVekComponent>(std::move(vek), "P1", "Wand", 1);
   saved.AddVekComponent(component);
-  const auto reopened = ReadProjectFileBytes(WriteProjectFileBytes(saved));
-  EXPECT_TRUE(OnlyVek(*reopened).GetIsRebarNr());
-  EXPECT_EQ(OnlyVek(*reopened).GetSelectedVEKResult().reinf, "NR")
+  const test::TOpenedProject reopened(WriteProjectFileBytes(saved));
+  EXPECT_TRUE(reopened.Vek().GetIsRebarNr());
+  EXPECT_EQ(reopened.Vek().GetSelectedVEKResult().reinf, "NR")
       << "the recalculation uses the stored reinforcement";
 
   const std::string older = Replaced(DefaultProjectText(), ",\"FIsRebarNR\":false", "");
   EXPECT_FALSE(OnlyVek(*ReadText(older)).GetIsRebarNr());
 }
 
-TEST(ProjectFileReadTest, SpecialAnchorEntriesThatAreNotSetKeepTheDefaultSection) {
+TEST(ProjectFileReadTest, SpecialAnchorEntriesThatAreNotSetReadUnset) {
   const std::string text = Replaced(DefaultProjectText(), "\"FSpecialAnchor\":[85,144,",
                                     "\"FSpecialAnchor\":[-9548782.7514879,150,");
   const TVEKSpecialAnchor anchor = OnlyVek(*ReadText(text)).GetSpecialAnchor();
-  EXPECT_EQ(anchor.H, 85);
+  EXPECT_TRUE(std::isnan(anchor.H));
   EXPECT_EQ(anchor.B, 150);
 }
 

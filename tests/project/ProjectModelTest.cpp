@@ -28,7 +28,9 @@ TEST(VekProjectTest, RefusesAnExistingPositionMarkAndLeavesTheComponentWithTheCa
   EXPECT_TRUE(project.AddVekComponent(otherCase));
   EXPECT_EQ(project.IndexOf("p1"), 1);
   EXPECT_EQ(project.IndexOf("P1"), 0);
-  EXPECT_EQ(project.IndexOf("P1 "), -1);
+  // Blanks around a mark do not make another position.
+  EXPECT_EQ(project.IndexOf("P1 "), 0);
+  EXPECT_EQ(project.IndexOf("\tp1"), 1);
 }
 
 TEST(VekProjectTest, IndexOfAnEmptyProjectIsMinusOne) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProjectTestSupport.h"
 #include "project/JSONVekProject.h"
 #include "project/ProjectFileErrors.h"
 
@@ -41,13 +42,23 @@ TJSONVekProject StoredProject(int count) {
 
 TEST(ProjectOpenInParallel, EveryComponentGetsWhatItsOwnSerialCalculationGives) {
   constexpr int kCount = 7;
-  const std::unique_ptr<TVekProject> opened = StoredProject(kCount).CreateVekProject();
+  TVekProject stored;
+  for (int i = 0; i < kCount; ++i) {
+    auto component =
+        std::make_unique<TVekComponent>(AssignedCase(i), "P" + std::to_string(i + 1), "Wand", 1);
+    stored.AddVekComponent(component);
+  }
+  const std::string bytes = WriteProjectFileBytes(stored);
+  const test::TOpenedProject file(bytes);
+  const TVekProject* opened = &file.Project();
+  // The same stored cases, each calculated on its own.
+  const std::unique_ptr<TVekProject> serial = ReadProjectFileBytes(bytes);
   ASSERT_EQ(opened->GetVekComponentList().size(), static_cast<std::size_t>(kCount));
   for (int i = 0; i < kCount; ++i) {
     const TVek& vek = *opened->GetVekComponentList()[static_cast<std::size_t>(i)]->GetVek();
     EXPECT_EQ(opened->GetVekComponentList()[static_cast<std::size_t>(i)]->GetPosition(),
               "P" + std::to_string(i + 1));
-    std::unique_ptr<TVek> alone = AssignedCase(i);
+    TVek* alone = serial->GetVekComponentList()[static_cast<std::size_t>(i)]->GetVek();
     alone->CalculateDB();
     alone->SetState(TVEKSignal::ASSIGN);
     ASSERT_EQ(vek.GetState(), TVEKState::ASSIGNED) << i;

@@ -15,6 +15,8 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectJsonWriter.h"
 #include "project/TextEncoding.h"
+#include "session/VekSession.h"
+#include "settings/VekSettings.h"
 
 namespace vek::test {
 
@@ -40,6 +42,7 @@ inline std::string Replaced(std::string text, std::string_view from, std::string
   return text;
 }
 
+// The project of a file's text as the file layer reads it, uncalculated.
 inline std::unique_ptr<TVekProject> ReadText(std::string_view text) {
   return ReadProjectFileBytes(EncodeProjectFileText(text));
 }
@@ -86,5 +89,35 @@ class TTempFolder {
  private:
   std::filesystem::path FPath;
 };
+
+// A project file opened as the program opens it: read, then its assigned components
+// calculated anew by the session, in the admin mode unless told otherwise.
+class TOpenedProject {
+ public:
+  TOpenedProject(std::string_view bytes, bool admin = true) : FSession(FSettings) {
+    TVEKSettings settings = FSettings.GetSetttings();
+    settings.IsPassword = admin;
+    FSettings.SetSettings(settings);
+    WriteBytes(FFolder / "opened.vek", bytes);
+    FResult = FSession.Open(FFolder / "opened.vek");
+  }
+  const TSessionResult& Result() const { return FResult; }
+  const TVekSession& Session() const { return FSession; }
+  const TVekProject& Project() const { return *FSession.GetProject(); }
+  const TVek& Vek(std::size_t index = 0) const {
+    return *Project().GetVekComponentList()[index]->GetVek();
+  }
+
+ private:
+  TTempFolder FFolder;
+  TVEKSettingsStore FSettings;
+  TVekSession FSession;
+  TSessionResult FResult;
+};
+
+// The text opened as the program opens it.
+inline TOpenedProject OpenText(std::string_view text, bool admin = true) {
+  return TOpenedProject(EncodeProjectFileText(text), admin);
+}
 
 }  // namespace vek::test

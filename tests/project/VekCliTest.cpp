@@ -91,7 +91,8 @@ TEST_F(VekCliTest, RewriteWritesWhatOpeningTheProjectGives) {
   const auto in = test::ExamplePath("several-positions.vek");
   const auto out = FFolder / "rewritten.vek";
   ASSERT_EQ(RunCli({"rewrite", in.string(), out.string()}).Code, kExitSuccess);
-  EXPECT_EQ(test::FileBytes(out), WriteProjectFileBytes(*LoadProjectFromFile(in)));
+  const test::TOpenedProject opened(test::FileBytes(in));
+  EXPECT_EQ(test::FileBytes(out), WriteProjectFileBytes(opened.Project()));
 }
 
 void ExpectNumber(const json& value, double expected, const std::string& field) {
@@ -112,8 +113,8 @@ TEST_F(VekCliTest, TheJsonReportHoldsEveryVariantFieldByField) {
   ASSERT_EQ(report.at("components").size(), 1u);
   const json& c = report["components"][0];
 
-  const auto project = LoadProjectFromFile(path);
-  const TVekComponent& component = *project->GetVekComponentList()[0];
+  const test::TOpenedProject opened(test::FileBytes(path));
+  const TVekComponent& component = *opened.Project().GetVekComponentList()[0];
   const TVek& vek = *component.GetVek();
   std::vector<std::string> keys;
   for (const auto& [key, value] : c.items()) {
@@ -311,7 +312,8 @@ TEST_F(VekCliTest, AdminReadsTheProjectsThatAreRefusedWithoutIt) {
     EXPECT_EQ(json::parse(calc.Out)["components"][0]["position"], "P1");
     const auto out = FFolder / "admin-out.vek";
     ASSERT_EQ(RunCli({"rewrite", "--admin", in, out.string()}).Code, kExitSuccess) << in;
-    EXPECT_EQ(test::FileBytes(out), WriteProjectFileBytes(*LoadProjectFromFile(in)));
+    const test::TOpenedProject opened(test::FileBytes(in));
+    EXPECT_EQ(test::FileBytes(out), WriteProjectFileBytes(opened.Project()));
   }
 }
 

@@ -157,5 +157,34 @@ TEST_F(TCalculateAllTest, CancellingKeepsTheFinishedComponentsAndLeavesTheOthers
   }
 }
 
+// A case copied from another keeps that one's q_p; the simplified procedure's q_p follows
+// from zone, region and building height all the same, whoever calculates it.
+TEST_F(TCalculateAllTest, TheGuidedWindPressureFollowsZoneRegionAndHeightNotTheStoredValue) {
+  FSession.New();
+  TVek& first = *FSession.SelectedVek();
+  first.SetW_International(false);
+  first.SetWindZone(TVEKWindZone::WZ_2);
+  first.SetRegion(TVEKRegion::INLAND);
+  first.SetBuildingHeight(TVEKBuildingHeight::LESS_THAN_OR_EQUAL_10);
+  first.SetQ_p(1.3);  // from the component it was copied from
+  for (const double stored : {std::nan(""), 0.65}) {
+    ASSERT_TRUE(FSession.Add().IsOk());
+    FSession.SelectedVek()->SetW_International(false);
+    FSession.SelectedVek()->SetQ_p(stored);
+  }
+  ASSERT_EQ(FSession.GetProject()->GetVekComponentList().size(), 3u);
+  const TCalculateAllResult outcome = CalculateAll(FSession);
+  EXPECT_TRUE(outcome.Skipped.empty());
+  ASSERT_EQ(outcome.Calculated.size(), 3u);
+  const TVek& exact = CaseOf(FSession, 2);
+  for (int index : {0, 1}) {
+    const TVek& vek = CaseOf(FSession, index);
+    EXPECT_EQ(vek.GetQ_p(), 0.65) << index;
+    EXPECT_EQ(vek.GetAssignedVek(), exact.GetAssignedVek()) << index;
+    EXPECT_EQ(vek.GetSelectedVEKResult().MaxWorkload, exact.GetSelectedVEKResult().MaxWorkload)
+        << index;
+  }
+}
+
 }  // namespace
 }  // namespace vek::test

@@ -40,15 +40,16 @@ TEST_F(TSessionCalculateTest, IncompleteInputsAnswerTheMissingInputsAndCalculate
          v.SetW_n(unset);
        },
        {"W_p", "W_n"}},
-      {"q_p of the guided wind",
+      {"q_p of the guided wind, which the procedure lacks for the North Sea islands above 10 m",
        [=](TVek& v) {
          v.SetW_International(false);
-         v.SetWindZone(TVEKWindZone::WZ_1);
-         v.SetRegion(TVEKRegion::INLAND);
-         v.SetBuildingHeight(TVEKBuildingHeight::LESS_THAN_OR_EQUAL_10);
-         v.SetQ_p(unset);
+         v.SetWindZone(TVEKWindZone::WZ_4);
+         v.SetRegion(TVEKRegion::NORTH_SEA_ISLAND);
+         v.SetBuildingHeight(TVEKBuildingHeight::GREATER_THAN_10_LESS_THAN_18);
+         v.SetQ_p(1.2);
        },
        {"Q_p"}},
+      {"a real the calculation always uses", [=](TVek& v) { v.SetF_yk(unset); }, {"F_yk"}},
   };
   for (const TCase& c : cases) {
     FSession.New();
@@ -114,7 +115,7 @@ TEST_F(TSessionCalculateTest, CalculateAssignsTheDefaultVariantOnceAndAssignTake
 
   const TSessionResult again = FSession.Calculate();
   EXPECT_EQ(again.Error, TSessionError::AlreadyCalculated);
-  EXPECT_EQ(again.Reason, "Vek is already calculated");
+  EXPECT_EQ(again.MessageKey, "VekAlreadyCalculated");
 
   ASSERT_TRUE(FSession.SaveAs(FFolder / "c.vek").IsOk());
   EXPECT_TRUE(FSession.Assign(first).IsOk());  // its own key changes nothing

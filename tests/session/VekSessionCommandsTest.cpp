@@ -82,6 +82,19 @@ TEST_F(TSessionCommandsTest, EveryChangeOfTheProjectRaisesTheSaveFlag) {
   }
 }
 
+// "B-02 " beside "B-02" would give two parts-list rows of one mark.
+TEST_F(TSessionCommandsTest, MarksAreTakenWithoutTheBlanksAroundThemAndComparedSo) {
+  ASSERT_TRUE(FSession.Add().IsOk());
+  ASSERT_TRUE(FSession.CommitComponentEdits(" B-02\t", "Wall", "1").IsOk());
+  EXPECT_EQ(Component(1).GetPosition(), "B-02");
+  ASSERT_TRUE(FSession.Add().IsOk());
+  for (const char* typed : {"B-02 ", " B-02", "B-02"}) {
+    const TSessionResult result = FSession.CommitComponentEdits(typed, "Wall", "1");
+    EXPECT_EQ(result.Error, TSessionError::DuplicatePosition) << typed;
+  }
+  EXPECT_EQ(FSession.GetProject()->IndexOf("B-02  "), 1);
+}
+
 TEST_F(TSessionCommandsTest, DuplicateMarkIsRefusedAndLeavesEverythingAsItWas) {
   ASSERT_TRUE(FSession.Add().IsOk());
   ASSERT_TRUE(FSession.CommitComponentEdits("P2", "Wall", "4").IsOk());

@@ -65,7 +65,8 @@ TEST_F(TMainFormCalculateTest, CalculatingAgainOnlySaysItIsAlreadyCalculated) {
   Calculate();
   const std::string assigned = FForm->SelectedVek().GetAssignedVek();
   Calculate();
-  EXPECT_EQ(Informations(), std::vector<QString>{"Vek is already calculated"});
+  // In the window's language, German here.
+  EXPECT_EQ(Informations(), std::vector<QString>{"Der VEK ist bereits berechnet."});
   EXPECT_TRUE(Errors().empty());
   EXPECT_EQ(FForm->SelectedVek().GetAssignedVek(), assigned);
   EXPECT_EQ(Style(), kPanelStyleGreen);

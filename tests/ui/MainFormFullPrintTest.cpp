@@ -111,6 +111,8 @@ TEST_F(TMainFormFullPrintTest, AServiceFailureIsAnErrorBoxAndKeepsTheEarlierFile
       {html.BaseUrl(), "nicht mit einem PDF: <html><body>Please log in"},
       {silent.BaseUrl(), "nicht innerhalb von 0.3 s"},
       {test::ClosedPortUrl(), "nicht erreichbar"},
+      // The transport's failure in the window's language too, not Qt's English.
+      {test::ClosedPortUrl(), "Die Verbindung wurde abgelehnt."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Says);
@@ -177,6 +179,9 @@ TEST_F(TMainFormFullPrintTest, AFileThatCannotBeWrittenIsAnErrorNamingItsPathAnd
   FForm->MItemHeadPrint->trigger();
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_TRUE(Errors()[0].contains(QDir::toNativeSeparators(Output())))
+      << Errors()[0].toStdString();
+  // Why, in the window's language.
+  EXPECT_TRUE(Errors()[0].contains(QStringLiteral("Die Datei kann nicht geschrieben werden.")))
       << Errors()[0].toStdString();
   EXPECT_TRUE(FDesktop.Urls().empty());
   EXPECT_TRUE(Files().isEmpty());

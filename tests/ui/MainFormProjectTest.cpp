@@ -229,13 +229,14 @@ TEST_F(TMainFormProjectTest, AFileThatCannotBeReadOrOnlyAnAdminMayOpenKeepsThePr
   const TCase cases[] = {
       {"damaged.vek", "Die gewählte Datei scheint beschädigt zu sein!", true},
       {"absent.vek", "Die gewählte Datei scheint beschädigt zu sein!", true},
-      {"admin.vek", QString::fromStdString(Language().PrintL("ErrorLoadAdminProjectData")), false},
+      {"admin.vek", QString::fromStdString(Language().PrintL("ErrorLoadAdminProjectData")), true},
   };
   for (const TCase& c : cases) {
     FMessages.Clear();
     FMessages.PushAnswer(TMessageBoxAction::mbaNo);
     FForm->OpenProject(InDir(c.File));
-    // A file that cannot be read says below the message what is wrong with it.
+    // A file that cannot be read says below the message what is wrong with it, one that
+    // needs the admin mode which position needs it.
     ASSERT_EQ(Errors().size(), 1u) << c.File;
     EXPECT_TRUE(Errors().front().startsWith(c.Error)) << Errors().front().toStdString();
     EXPECT_EQ(Errors().front().size() > c.Error.size(), c.ExpectReason) << c.File;

@@ -291,6 +291,10 @@ class TMainForm : public QMainWindow, private TInputHost {
   static QString FormatNumberOrText(double value);
   // A stored input outside its range: caption, name, value and range.
   QString OutOfRangeLine(const TVekInputOutOfRange& input) const;
+  // One message for the components a calculation of several (calculate-all, opening) left
+  // uncalculated: under the heading, each position with what it lacks or why.
+  QString SkippedComponentsText(const char* headingKey,
+                                const std::vector<TSkippedComponent>& skipped) const;
   // A name shown from its start, also when it is longer than its field.
   static void SetEditText(QLineEdit* edit, const QString& text);
   bool IsAdminMode() const;

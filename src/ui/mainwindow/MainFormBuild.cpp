@@ -1,5 +1,6 @@
 #include "ui/mainwindow/MainFormBuild.h"
 #include "ui/controls/VekRadioButton.h"
+#include "ui/panels/PanelInputs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,15 @@ namespace vek::mainform {
 
 namespace {
 
+template <class TBox>
+struct TValue {
+  using Type = double;
+};
+template <>
+struct TValue<QSpinBox> {
+  using Type = int;
+};
+
 // A number typed beyond the range stays while typing and ends at the nearest limit when
 // it is committed, as with a value below the range.
 template <class TBox>
@@ -30,6 +40,10 @@ class TClampingBox : public TBox {
   using TBox::TBox;
 
   QValidator::State validate(QString& text, int& pos) const override {
+    if (!text.trimmed().isEmpty() && this->property(kUnsetValueProperty).toBool()) {
+      // The user types a value into a box that showed an unset one.
+      const_cast<TClampingBox*>(this)->setProperty(kUnsetValueProperty, false);
+    }
     const QValidator::State state = TBox::validate(text, pos);
     if (state != QValidator::Invalid) {
       return state;
@@ -38,6 +52,11 @@ class TClampingBox : public TBox {
     const double value = this->locale().toDouble(text.trimmed(), &ok);
     return ok && (value > this->maximum() || value < this->minimum()) ? QValidator::Intermediate
                                                                       : state;
+  }
+
+  // An unset value stays an empty box whenever the box shows its value anew.
+  QString textFromValue(typename TValue<TBox>::Type value) const override {
+    return this->property(kUnsetValueProperty).toBool() ? QString() : TBox::textFromValue(value);
   }
 
   void fixup(QString& text) const override {

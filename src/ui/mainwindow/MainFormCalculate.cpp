@@ -64,7 +64,7 @@ void TMainForm::CalculateSelectedComponent() {
     case TSessionError::InputsMissing:  // the check has reported it
       return;
     case TSessionError::AlreadyCalculated:
-      MessageService().ShowInformation(QString::fromStdString(result.Reason));
+      MessageService().ShowInformation(Text(result.MessageKey.c_str()));
       return;
     case TSessionError::InputsOutOfRange:
       CheckInputsInRange(SelectedVek());
@@ -142,7 +142,7 @@ std::vector<TVekMissingInput> TMainForm::ShownMissingInputs() {
   // The engine's rule judges the case as the controls show it, so an emptied field counts
   // as missing even while the case still holds its earlier value.
   TVek shown(SelectedVek());
-  shown.SetW_International(SelectedVek().GetW_International());
+  CopyVekInputsAsTheyAre(SelectedVek(), shown);
   FAnchorPanel->WriteShownInputs(shown);
   FWallPanel->WriteShownInputs(shown);
   FLoadPanel->WriteShownInputs(shown);

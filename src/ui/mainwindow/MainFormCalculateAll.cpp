@@ -74,15 +74,27 @@ void TMainForm::OnClickCalculateAll() {
   if (outcome.Skipped.empty()) {
     return;
   }
-  const QString lineBreak = QLatin1String(kLineBreak);
-  QString message = Text("CalculateAllSkipped");
+  // The selected component's missing captions turn crimson as after calculate.
   for (const TSkippedComponent& skipped : outcome.Skipped) {
-    message += lineBreak + lineBreak + QString::fromStdString(skipped.Position) + QLatin1Char(':');
-    if (!skipped.Missing.empty()) {
+    if (skipped.Index == selected && !skipped.Missing.empty()) {
+      CheckInputsComplete(false);
+    }
+  }
+  MessageService().ShowError(SkippedComponentsText("CalculateAllSkipped", outcome.Skipped));
+}
+
+QString TMainForm::SkippedComponentsText(const char* headingKey,
+                                         const std::vector<TSkippedComponent>& skipped) const {
+  const QString lineBreak = QLatin1String(kLineBreak);
+  QString message = Text(headingKey);
+  for (const TSkippedComponent& component : skipped) {
+    message +=
+        lineBreak + lineBreak + QString::fromStdString(component.Position) + QLatin1Char(':');
+    if (!component.Missing.empty()) {
       message += lineBreak + Text("FormValuesNotSet");
     }
     QStringList captions;
-    for (const TVekMissingInput& input : skipped.Missing) {
+    for (const TVekMissingInput& input : component.Missing) {
       const std::string group(GroupKey(input.Group));
       const std::string caption(input.LabelKey);
       const QString line =
@@ -92,25 +104,19 @@ void TMainForm::OnClickCalculateAll() {
         message += lineBreak + QStringLiteral("- ") + line;
       }
     }
-    if (!skipped.OutOfRange.empty()) {
+    if (!component.OutOfRange.empty()) {
       message += lineBreak + Text("CalculateAllOutOfRange");
     }
-    for (const TVekInputOutOfRange& input : skipped.OutOfRange) {
+    for (const TVekInputOutOfRange& input : component.OutOfRange) {
       message += lineBreak + QStringLiteral("- ") + OutOfRangeLine(input);
     }
-    if (skipped.Error == TSessionError::NoVariant) {
+    if (component.Error == TSessionError::NoVariant) {
       message += lineBreak + QStringLiteral("- ") + Text("UnknowErrorInCalculation");
-    } else if (skipped.Error == TSessionError::CalculationFailed) {
-      message += lineBreak + QStringLiteral("- ") + QString::fromStdString(skipped.Reason);
+    } else if (component.Error == TSessionError::CalculationFailed) {
+      message += lineBreak + QStringLiteral("- ") + QString::fromStdString(component.Reason);
     }
   }
-  // The selected component's missing captions turn crimson as after calculate.
-  for (const TSkippedComponent& skipped : outcome.Skipped) {
-    if (skipped.Index == selected && !skipped.Missing.empty()) {
-      CheckInputsComplete(false);
-    }
-  }
-  MessageService().ShowError(message);
+  return message;
 }
 
 }  // namespace vek

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "language/Language.h"
 #include "ui/dialogs/MessageService.h"
 #include "ui/dialogs/ProjectSettingsForm.h"
 #include "ui/dialogs/ResultSelectionForm.h"
@@ -210,11 +211,21 @@ void TMainForm::OpenProject(const QString& fileName) {
                                QString::fromStdString(result.Reason));
     return;
   }
+  if (result.Error == TSessionError::AdminOnlyProject) {
+    MessageService().ShowError(
+        Text(result.MessageKey.c_str()) + QStringLiteral("\n\n") +
+        QString::fromStdString(Language().PrintL("AdminOnlyPosition", {result.Reason})));
+    return;
+  }
   if (!result.IsOk()) {
     MessageService().ShowError(Text(result.MessageKey.c_str()));
     return;
   }
   ShowProject();
+  // What opening left uncalculated is named once, for the whole project.
+  if (!FSession.OpenSkipped().empty()) {
+    MessageService().ShowError(SkippedComponentsText("OpenSkipped", FSession.OpenSkipped()));
+  }
 }
 
 void TMainForm::PanelDragDropDragDrop(const QStringList& fileNames) {

@@ -42,10 +42,47 @@ class TBusyCursor {
   TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
+// The transport's failure in the user's language; Qt's own texts are English.
+QString NetworkErrorText(QNetworkReply::NetworkError error) {
+  switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+      return Composed("NetworkConnectionRefused", {});
+    case QNetworkReply::HostNotFoundError:
+      return Composed("NetworkHostNotFound", {});
+    case QNetworkReply::RemoteHostClosedError:
+      return Composed("NetworkConnectionClosed", {});
+    case QNetworkReply::TimeoutError:
+      return Composed("NetworkTimeout", {});
+    case QNetworkReply::SslHandshakeFailedError:
+      return Composed("NetworkSecureConnection", {});
+    default:
+      return Composed("NetworkOtherError", {QString::number(static_cast<int>(error))});
+  }
+}
+
+// The failure of a file in the user's language.
+QString FileErrorText(QFileDevice::FileError error) {
+  switch (error) {
+    case QFileDevice::OpenError:
+      return Composed("FileOpenError", {});
+    case QFileDevice::PermissionsError:
+      return Composed("FilePermissionsError", {});
+    case QFileDevice::WriteError:
+      return Composed("FileWriteError", {});
+    case QFileDevice::ResourceError:
+      return Composed("FileResourceError", {});
+    default:
+      return Composed("FileOtherError", {QString::number(static_cast<int>(error))});
+  }
+}
+
 // The service's failure as the user reads it.
 QString ServiceFaultText(const TServiceDocument& answer, const QUrl& endpoint, int timeoutMs) {
   const QString where = endpoint.toDisplayString();
-  const QString detail = answer.Detail.isEmpty() ? QStringLiteral("–") : answer.Detail;
+  QString detail = answer.Detail.isEmpty() ? QStringLiteral("–") : answer.Detail;
+  if (answer.Fault == TServiceFault::UNREACHABLE && answer.NetworkError != QNetworkReply::NoError) {
+    detail = NetworkErrorText(answer.NetworkError);
+  }
   switch (answer.Fault) {
     case TServiceFault::NONE:
       break;
@@ -94,8 +131,8 @@ bool WriteDocument(const QString& path, const QByteArray& pdf) {
   if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit()) {
     return true;
   }
-  MessageService().ShowError(
-      Composed("FullPrintNotWritten", {QDir::toNativeSeparators(path), file.errorString()}));
+  MessageService().ShowError(Composed(
+      "FullPrintNotWritten", {QDir::toNativeSeparators(path), FileErrorText(file.error())}));
   return false;
 }
 

@@ -53,7 +53,8 @@ void TMainForm::ShowVekInputs() {
   // The controls' handlers write into the design case while it is shown; reading from a
   // copy of its inputs keeps a later control from showing a value an earlier one wrote
   // (a new panel length would otherwise overwrite the anchor distance before it shows).
-  const TVek vek(SelectedVek());
+  TVek vek(SelectedVek());
+  CopyVekInputsAsTheyAre(SelectedVek(), vek);  // an unset value shows as unset
   // The copy of a design case leaves out the wind method; it comes from the case itself.
   const bool windDirect = SelectedVek().GetW_International();
 

@@ -34,14 +34,24 @@ void SetEntry(QComboBox* combo, int entry) {
   }
 }
 
+// An unset value shows as an empty box, never as the number the box held before (the
+// previous component's).
 void ShowValue(QSpinBox* box, double value) {
-  if (!TStandardFnc::IsNullReal(value)) {
+  const bool unset = TStandardFnc::IsNullReal(value);
+  box->setProperty(kUnsetValueProperty, unset);
+  if (unset) {
+    box->clear();
+  } else {
     box->setValue(static_cast<int>(std::lround(value)));
   }
 }
 
 void ShowValue(QDoubleSpinBox* box, double value) {
-  if (!TStandardFnc::IsNullReal(value)) {
+  const bool unset = TStandardFnc::IsNullReal(value);
+  box->setProperty(kUnsetValueProperty, unset);
+  if (unset) {
+    box->clear();
+  } else {
     box->setValue(value);
   }
 }

@@ -46,6 +46,8 @@ bool ReadInputNumber(const QLineEdit* edit, double& value);
 // Selects the entry when the combo box has it; otherwise the selection stays.
 void SetEntry(QComboBox* combo, int entry);
 // A number box shows the value unless it is not set.
+// Set on a number box while it shows an unset value as empty; typing a number ends it.
+inline constexpr const char* kUnsetValueProperty = "vekUnsetValue";
 void ShowValue(QSpinBox* box, double value);
 void ShowValue(QDoubleSpinBox* box, double value);
 // Whether the box's text is a number (the completeness check judges what is on screen).

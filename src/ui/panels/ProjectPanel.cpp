@@ -214,6 +214,11 @@ void TProjectPanel::CommitComponentEdits() {
     FIsCommittingComponentEdits = false;
     return;
   }
+  // The mark as the session took it, without the blanks typed around it.
+  const QString position = QString::fromStdString(component->GetPosition());
+  if (FEditSelectedProjectComponentPosition->text() != position) {
+    SetEditText(FEditSelectedProjectComponentPosition, position);
+  }
   const QString quantity = QString::number(component->GetQuantity());
   if (FEditSelectedProjectComponentQuantity->text() != quantity) {
     FEditSelectedProjectComponentQuantity->setText(quantity);
@@ -222,11 +227,11 @@ void TProjectPanel::CommitComponentEdits() {
   component->SetType(type.toStdString());
   if (TVekProjectListBoxItem* item =
           TVekProjectListBoxItem::At(FLBoxVekProjectComponent, FSession.GetSelectedIndex())) {
-    item->setText(positionText);
+    item->setText(position);
     item->SetQuantity(component->GetQuantity());
     item->SetType(type);
   }
-  emit ComponentEdited(FEditSelectedProjectComponent->text(), positionText);
+  emit ComponentEdited(FEditSelectedProjectComponent->text(), position);
   emit TextsChanged();
   FIsCommittingComponentEdits = false;
 }

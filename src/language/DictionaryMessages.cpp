@@ -1,0 +1,54 @@
+#include "language/DictionaryMessages.h"
+
+namespace vek {
+
+void FillGermanMessages(TDictionaryMap& dictionary) {
+  FillDictionary(
+      dictionary,
+      {
+          {"VekAlreadyCalculated", "Der VEK ist bereits berechnet."},
+          {"OpenSkipped",
+           "Diese Positionen wurden beim Öffnen nicht neu berechnet; ihre Werte sind "
+           "erhalten:"},
+          {"AdminOnlyPosition",
+           "Position %s hat die Sondergröße oder eine Länge über 950 mm und braucht den "
+           "Admin-Modus."},
+          {"NetworkConnectionRefused", "Die Verbindung wurde abgelehnt."},
+          {"NetworkHostNotFound", "Der Server wurde nicht gefunden."},
+          {"NetworkConnectionClosed", "Der Server hat die Verbindung vorzeitig geschlossen."},
+          {"NetworkTimeout", "Der Server hat nicht rechtzeitig geantwortet."},
+          {"NetworkSecureConnection", "Die sichere Verbindung ist fehlgeschlagen."},
+          {"NetworkOtherError", "Netzwerkfehler %s."},
+          {"FileOpenError", "Die Datei kann nicht geöffnet werden."},
+          {"FilePermissionsError", "Der Zugriff auf die Datei ist nicht erlaubt."},
+          {"FileWriteError", "Die Datei kann nicht geschrieben werden."},
+          {"FileResourceError", "Auf dem Datenträger ist nicht genug Platz."},
+          {"FileOtherError", "Dateifehler %s."},
+      });
+}
+
+void FillEnglishMessages(TDictionaryMap& dictionary) {
+  FillDictionary(
+      dictionary,
+      {
+          {"VekAlreadyCalculated", "Vek is already calculated"},
+          {"OpenSkipped",
+           "These positions were not calculated anew on opening; their values are kept:"},
+          {"AdminOnlyPosition",
+           "Position %s has the special size or a length above 950 mm and needs the admin "
+           "mode."},
+          {"NetworkConnectionRefused", "The connection was refused."},
+          {"NetworkHostNotFound", "The server was not found."},
+          {"NetworkConnectionClosed", "The server closed the connection early."},
+          {"NetworkTimeout", "The server did not answer in time."},
+          {"NetworkSecureConnection", "The secure connection failed."},
+          {"NetworkOtherError", "Network error %s."},
+          {"FileOpenError", "The file cannot be opened."},
+          {"FilePermissionsError", "Access to the file is not permitted."},
+          {"FileWriteError", "The file cannot be written."},
+          {"FileResourceError", "There is not enough space on the disk."},
+          {"FileOtherError", "File error %s."},
+      });
+}
+
+}  // namespace vek

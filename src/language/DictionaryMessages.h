@@ -1,0 +1,12 @@
+#pragma once
+
+#include "language/Dictionary.h"
+
+namespace vek {
+
+// The messages of opening a project, of the calculate command and the failures of the
+// network and of files, appended to each language table after its other entries.
+void FillGermanMessages(TDictionaryMap& dictionary);
+void FillEnglishMessages(TDictionaryMap& dictionary);
+
+}  // namespace vek
