@@ -71,9 +71,27 @@ double ReadNumber(const QLineEdit* edit, double fallback);
 // Writes value with digitalPlaces (< 0: shortest form) and the regional separator.
 void WriteNumber(QLineEdit* edit, double value, int digitalPlaces);
 
+// A whole-number field that refused a separator refuses the digits typed right after it
+// too: they are the fraction of the number meant, and appended they would turn 1200,5
+// into 12005. Any other key, a click or leaving the field ends the refusal.
+class TRefusedFraction {
+ public:
+  // The separator was refused with the field's text and caret as they are.
+  void Begin(const QLineEdit* edit);
+  void End() { FActive = false; }
+  // Whether the typed character is a digit of the refused fraction.
+  bool Continues(const QLineEdit* edit, const QString& typed) const;
+
+ private:
+  bool FActive = false;
+  QString FText;
+  int FCaret = 0;
+};
+
 // Key filter of a numeric edit field: typed characters pass through
 // OnKeyDownNumValidation; a rejected one beeps, a separator of the other kind
-// is typed as the regional one; editing keys and shortcuts are not touched.
+// is typed as the regional one; editing keys and shortcuts are not touched. A whole-number
+// field refuses the fraction after a refused separator as well (TRefusedFraction).
 // Install one per field with Install; the filter is a child of the field.
 class TNumKeyFilter : public QObject {
   Q_OBJECT
@@ -91,12 +109,14 @@ class TNumKeyFilter : public QObject {
 
  private:
   bool FNoFloatNumbers;
+  TRefusedFraction FFraction;
 };
 
 // Key filter of a number box for the separators: a box with decimals takes
 // "," and "." both as its decimal point (once); a box for whole numbers
-// refuses both with a beep. Left alone, the box would read either as a
-// thousands separator and take 2,4 as 24. The filter is a child of the box.
+// refuses both with a beep, and the fraction typed after them. Left alone, the box
+// would read either as a thousands separator and take 2,4 as 24. The filter is a
+// child of the box.
 class TNumBoxKeyFilter : public QObject {
   Q_OBJECT
 
@@ -108,6 +128,9 @@ class TNumBoxKeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TRefusedFraction FFraction;
 };
 
 // Select-all on the first click: a click into a numeric field selects its
