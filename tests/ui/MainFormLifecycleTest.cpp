@@ -216,7 +216,9 @@ TEST_F(TMainFormTest, AdminModeAddsAndRemovesTheNonStandardSize) {
   FForm->OnActivateForm();
   EXPECT_EQ(size->count(), 9);
   EXPECT_EQ(size->currentIndex(), 0);
-  EXPECT_TRUE(FForm->SelectedVek().GetModelAutomatic());
+  // Shown as automatic, the case keeps the special anchor the user chose.
+  EXPECT_FALSE(FForm->SelectedVek().GetModelAutomatic());
+  EXPECT_EQ(FForm->SelectedVek().GetModel(), 9);
   EXPECT_FALSE(specialSize->isVisibleTo(FForm.get()));
   EXPECT_FALSE(FForm->MItemHeadPrint->isEnabled());
 }
