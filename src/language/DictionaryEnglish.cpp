@@ -115,7 +115,7 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"LBoxItemBalticSeaIsland", "Baltic Sea islands"},
           {"LBoxItemBalticSeaCoast", "Baltic Sea coast"},
           {"LblWorkloadWindPressure", "Velocity pressure"},
-          {"ChBoxWindInGermanyValues", "Wind loads by the simplified procedure (Germany)"},
+          {"ChBoxWindInGermanyValues", "Determine wind loads to DIN EN 1991-1-4/NA"},
           {"ChBoxWindInternationalValues", "Enter wind loads directly"},
           {"RadioBtWorkloadDetached", "Free-standing parapet"},
           {"LblWorkloadSimpldBorderSituation", "Simplified edge situation"},
@@ -304,6 +304,11 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"LblResultVekResult", "not selected"},
           {"ProofBreakdownForm", "Proofs of the support corbel"},
           {"TTipProofBreakdown", "Show every proof of the assigned support corbel"},
+          {"TTipWorkloadBuildingArea",
+           "The wall zone selects the external pressure coefficients of one wind direction only. "
+           "Zone D is the windward face and gets pressure only, no suction, although the same "
+           "wall is the leeward face (zone E) when the wind blows from the opposite side. Choose "
+           "the zone of the largest suction; near the building's corners zone A."},
           {"ChBoxPassingOnly", "passing variants only"},
           {"ProofBreakdownProof", "Proof"},
           {"ProofBreakdownValues", "Design value / resistance"},

@@ -117,7 +117,7 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
           {"LBoxItemBalticSeaIsland", "Inseln der Ostsee"},
           {"LBoxItemBalticSeaCoast", "Küste der Ostsee"},
           {"LblWorkloadWindPressure", "Geschwindigkeitsdruck"},
-          {"ChBoxWindInGermanyValues", "Windlasten nach vereinfachtem Verfahren (Deutschland)"},
+          {"ChBoxWindInGermanyValues", "Windlasten nach DIN EN 1991-1-4/NA ermitteln"},
           {"ChBoxWindInternationalValues", "Windlasten direkt eingeben"},
           {"RadioBtWorkloadDetached", "Freistehende Brüstung"},
           {"LblWorkloadSimpldBorderSituation", "Vereinfachte Randsituation"},
@@ -311,6 +311,11 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
           {"LblResultVekResult", "nicht ausgewählt"},
           {"ProofBreakdownForm", "Nachweise des Brüstungsankers"},
           {"TTipProofBreakdown", "Alle Nachweise des zugewiesenen Brüstungsankers anzeigen"},
+          {"TTipWorkloadBuildingArea",
+           "Der Wandbereich wählt die Außendruckbeiwerte einer einzigen Windrichtung. Bereich D "
+           "ist die Luvseite und erhält nur Druck, keinen Sog, obwohl dieselbe Wand bei Wind aus "
+           "der Gegenrichtung Leeseite (Bereich E) ist. Wählen Sie den Bereich mit dem größten "
+           "Sog, nahe den Gebäudeecken Bereich A."},
           {"ChBoxPassingOnly", "nur Varianten mit allen Nachweisen OK"},
           {"ProofBreakdownProof", "Nachweis"},
           {"ProofBreakdownValues", "Bemessungswert / Widerstand"},

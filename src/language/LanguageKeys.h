@@ -7,7 +7,7 @@ namespace vek {
 
 // Every key of the language tables, in the order in which both tables are
 // filled. The tables and their tests are checked against this one list.
-inline constexpr std::array<std::string_view, 335> kLanguageKeys = {
+inline constexpr std::array<std::string_view, 336> kLanguageKeys = {
     "SoftwareName",
     "LShortCut",
     "TrevaskURL",
@@ -264,6 +264,7 @@ inline constexpr std::array<std::string_view, 335> kLanguageKeys = {
     "LblResultVekResult",
     "ProofBreakdownForm",
     "TTipProofBreakdown",
+    "TTipWorkloadBuildingArea",
     "ChBoxPassingOnly",
     "ProofBreakdownProof",
     "ProofBreakdownValues",

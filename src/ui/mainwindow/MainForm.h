@@ -312,7 +312,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   TWallPanel* FWallPanel = nullptr;
   TAnchorPanel* FAnchorPanel = nullptr;
   TLoadPanel* FLoadPanel = nullptr;
-  int FMaxTabOrder = 112;
+  int FMaxTabOrder = 114;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;
   // Takes the handlers' writes while the panels are filled (see InputTarget).
