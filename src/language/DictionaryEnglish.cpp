@@ -305,10 +305,8 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"ProofBreakdownForm", "Proofs of the support corbel"},
           {"TTipProofBreakdown", "Show every proof of the assigned support corbel"},
           {"TTipWorkloadBuildingArea",
-           "The wall zone selects the external pressure coefficients of one wind direction only. "
-           "Zone D is the windward face and gets pressure only, no suction, although the same "
-           "wall is the leeward face (zone E) when the wind blows from the opposite side. Choose "
-           "the zone of the largest suction; near the building's corners zone A."},
+           "One wind direction only: zone D (windward) gets no suction. Choose the zone of the "
+           "largest suction; near corners zone A."},
           {"ChBoxPassingOnly", "passing variants only"},
           {"ProofBreakdownProof", "Proof"},
           {"ProofBreakdownValues", "Design value / resistance"},

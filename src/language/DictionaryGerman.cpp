@@ -312,10 +312,8 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
           {"ProofBreakdownForm", "Nachweise des Brüstungsankers"},
           {"TTipProofBreakdown", "Alle Nachweise des zugewiesenen Brüstungsankers anzeigen"},
           {"TTipWorkloadBuildingArea",
-           "Der Wandbereich wählt die Außendruckbeiwerte einer einzigen Windrichtung. Bereich D "
-           "ist die Luvseite und erhält nur Druck, keinen Sog, obwohl dieselbe Wand bei Wind aus "
-           "der Gegenrichtung Leeseite (Bereich E) ist. Wählen Sie den Bereich mit dem größten "
-           "Sog, nahe den Gebäudeecken Bereich A."},
+           "Gilt für eine Windrichtung: Bereich D (Luvseite) erhält keinen Sog. Wählen Sie den "
+           "Bereich des größten Sogs, nahe Gebäudeecken Bereich A."},
           {"ChBoxPassingOnly", "nur Varianten mit allen Nachweisen OK"},
           {"ProofBreakdownProof", "Nachweis"},
           {"ProofBreakdownValues", "Bemessungswert / Widerstand"},

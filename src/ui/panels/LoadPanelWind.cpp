@@ -3,6 +3,7 @@
 // enabling of the free-standing and building fields.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -47,7 +48,10 @@ void TLoadPanel::CreateRuntimeControls() {
   FChBoxWindInGermanyValues->setChecked(false);
   // The choice of the procedure heads the direct input, as the choice of the direct input
   // heads the procedure: the engineer sees and changes how the wind is found.
-  static_cast<QVBoxLayout*>(FTabItemWindIN->layout())->insertWidget(0, FChBoxWindInGermanyValues);
+  auto* choiceRow = new QHBoxLayout;
+  choiceRow->setContentsMargins(9, 6, 0, 0);
+  choiceRow->addWidget(FChBoxWindInGermanyValues);
+  static_cast<QVBoxLayout*>(FTabItemWindIN->layout())->insertLayout(0, choiceRow);
   FChBoxWindInternationalValues = checkBox(FGBoxWindLoad, "ChBoxWindInternationalValues", {9, 10});
   connect(FChBoxWindInternationalValues, &QCheckBox::toggled, this,
           [this] { OnChangeWindInternational(); });
