@@ -237,20 +237,6 @@ void WriteNumber(QLineEdit* edit, double value, int digitalPlaces) {
   }
 }
 
-void TRefusedFraction::Begin(const QLineEdit* edit) {
-  FActive = edit != nullptr;
-  if (FActive) {
-    FText = edit->text();
-    FCaret = edit->cursorPosition();
-  }
-}
-
-bool TRefusedFraction::Continues(const QLineEdit* edit, const QString& typed) const {
-  // The field as the refusal left it: nothing typed, deleted or moved since.
-  return FActive && edit != nullptr && typed.size() == 1 && IsAsciiDigit(typed[0]) &&
-         !edit->hasSelectedText() && edit->text() == FText && edit->cursorPosition() == FCaret;
-}
-
 namespace {
 
 // A click or leaving the field ends a refused fraction; true for a key press.
