@@ -117,7 +117,7 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"LBoxItemBalticSeaIsland", "Baltic Sea islands"},
           {"LBoxItemBalticSeaCoast", "Baltic Sea coast"},
           {"LblWorkloadWindPressure", "Velocity pressure"},
-          {"ChBoxWindInGermanyValues", "Wind loads by the simplified procedure (Germany)"},
+          {"ChBoxWindInGermanyValues", "Determine wind loads to DIN EN 1991-1-4/NA"},
           {"ChBoxWindInternationalValues", "Enter wind loads directly"},
           {"RadioBtWorkloadDetached", "Free-standing parapet"},
           {"LblWorkloadSimpldBorderSituation", "Simplified edge situation"},
@@ -306,6 +306,9 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"LblResultVekResult", "not selected"},
           {"ProofBreakdownForm", "Proofs of the support corbel"},
           {"TTipProofBreakdown", "Show every proof of the assigned support corbel"},
+          {"TTipWorkloadBuildingArea",
+           "One wind direction only: zone D (windward) gets no suction. Choose the zone of the "
+           "largest suction; near corners zone A."},
           {"ChBoxPassingOnly", "passing variants only"},
           {"ProofBreakdownProof", "Proof"},
           {"ProofBreakdownValues", "Design value / resistance"},

@@ -119,7 +119,7 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
           {"LBoxItemBalticSeaIsland", "Inseln der Ostsee"},
           {"LBoxItemBalticSeaCoast", "Küste der Ostsee"},
           {"LblWorkloadWindPressure", "Geschwindigkeitsdruck"},
-          {"ChBoxWindInGermanyValues", "Windlasten nach vereinfachtem Verfahren (Deutschland)"},
+          {"ChBoxWindInGermanyValues", "Windlasten nach DIN EN 1991-1-4/NA ermitteln"},
           {"ChBoxWindInternationalValues", "Windlasten direkt eingeben"},
           {"RadioBtWorkloadDetached", "Freistehende Brüstung"},
           {"LblWorkloadSimpldBorderSituation", "Vereinfachte Randsituation"},
@@ -313,6 +313,9 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
           {"LblResultVekResult", "nicht ausgewählt"},
           {"ProofBreakdownForm", "Nachweise des Brüstungsankers"},
           {"TTipProofBreakdown", "Alle Nachweise des zugewiesenen Brüstungsankers anzeigen"},
+          {"TTipWorkloadBuildingArea",
+           "Gilt für eine Windrichtung: Bereich D (Luvseite) erhält keinen Sog. Wählen Sie den "
+           "Bereich des größten Sogs, nahe Gebäudeecken Bereich A."},
           {"ChBoxPassingOnly", "nur Varianten mit allen Nachweisen OK"},
           {"ProofBreakdownProof", "Nachweis"},
           {"ProofBreakdownValues", "Bemessungswert / Widerstand"},

@@ -264,6 +264,7 @@ inline constexpr auto kLanguageKeys = std::to_array<std::string_view>({
     "LblResultVekResult",
     "ProofBreakdownForm",
     "TTipProofBreakdown",
+    "TTipWorkloadBuildingArea",
     "ChBoxPassingOnly",
     "ProofBreakdownProof",
     "ProofBreakdownValues",

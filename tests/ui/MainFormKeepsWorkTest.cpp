@@ -199,8 +199,8 @@ TEST_F(TMainFormCalculatedTest, FocusingAndLeavingAFieldKeepsTheCalculationAndTh
       ExpectCalculationKept();
     }
   }
-  // A real change still counts.
-  Type(Find<QLineEdit>("EditSelectedProjectComponent"), QStringLiteral("Attika West"));
+  // A real change of an input of the design still counts.
+  Type(Find<QSpinBox>("WHeightNumBx"), QStringLiteral("1234"));
   EXPECT_EQ(FForm->SelectedVek().GetState(), TVEKState::DEFAULT);
 }
 

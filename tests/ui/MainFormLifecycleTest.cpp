@@ -46,9 +46,9 @@ TEST_F(TMainFormTest, StartShowsOneComponentAndTheDefaultProjectName) {
   EXPECT_EQ(Find<QLineEdit>("EditSelectedProjectComponent")->text(),
             QStringLiteral("Unbenanntes Bauteil"));
   EXPECT_EQ(FForm->windowTitle(), QStringLiteral("Keltrum ORBELL Brüstungsanker VEK"));
-  // The slab and fastener groups exist but stay hidden.
-  EXPECT_FALSE(FForm->ExpanderPSMFixtures->isVisibleTo(FForm.get()));
-  EXPECT_FALSE(FForm->ExpanderPSMCeilingWall->isVisibleTo(FForm.get()));
+  // The slab and fastener groups are in view: their inputs enter the proofs.
+  EXPECT_TRUE(FForm->ExpanderPSMFixtures->isVisibleTo(FForm.get()));
+  EXPECT_TRUE(FForm->ExpanderPSMCeilingWall->isVisibleTo(FForm.get()));
   EXPECT_FALSE(FForm->MItemHeadPrint->isEnabled());
   EXPECT_FALSE(FForm->MItemHeadPrintDocs->isEnabled());
 }
@@ -144,18 +144,21 @@ TEST_F(TMainFormTest, LanguageSwitchKeepsAProjectNameOfTheUser) {
 }
 
 TEST_F(TMainFormTest, TabFollowsTheNumberedOrderAndWrapsToNumberTwo) {
-  EXPECT_EQ(FForm->MaxTabOrder(), 112);
-  EXPECT_EQ(TabNumber(Find<QObject>("ExpanderPSMResult")), 111);
+  EXPECT_EQ(FForm->MaxTabOrder(), 114);
+  EXPECT_EQ(TabNumber(Find<QObject>("ExpanderPSMResult")), 113);
   struct TCase {
     const char* From;
     QWidget* (*Expected)(const TMainForm&);
   };
   const TCase cases[] = {
-      // 112 is a menu item, which never takes the focus; 1 is the menu bar.
+      // 114 is a menu item, which never takes the focus; 1 is the menu bar.
       {"ExpanderPSMResult",
        [](const TMainForm& f) -> QWidget* { return f.ExpanderPSMProject->Header(); }},
       {"WHeightNumBx",
        [](const TMainForm& f) -> QWidget* { return f.findChild<QWidget*>("WLengthNumBx"); }},
+      // The slab group is in view and in the order after the façade panel.
+      {"CBoxWallParapetConcreteQuality",
+       [](const TMainForm& f) -> QWidget* { return f.ExpanderPSMCeilingWall->Header(); }},
       // The special-size edits are hidden: the size box continues with the length box.
       {"CBoxAnchorSize",
        [](const TMainForm& f) -> QWidget* { return f.findChild<QWidget*>("CBoxAnchorLength"); }},
@@ -216,7 +219,9 @@ TEST_F(TMainFormTest, AdminModeAddsAndRemovesTheNonStandardSize) {
   FForm->OnActivateForm();
   EXPECT_EQ(size->count(), 9);
   EXPECT_EQ(size->currentIndex(), 0);
-  EXPECT_TRUE(FForm->SelectedVek().GetModelAutomatic());
+  // Shown as automatic, the case keeps the special anchor the user chose.
+  EXPECT_FALSE(FForm->SelectedVek().GetModelAutomatic());
+  EXPECT_EQ(FForm->SelectedVek().GetModel(), 9);
   EXPECT_FALSE(specialSize->isVisibleTo(FForm.get()));
   EXPECT_FALSE(FForm->MItemHeadPrint->isEnabled());
 }

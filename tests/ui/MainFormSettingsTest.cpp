@@ -40,6 +40,21 @@ class TMainFormSettingsTest : public TMainFormCommandsTest {
   void Calculate() { FForm->MItemHeadCalculate->trigger(); }
   double Workload() const { return FForm->SelectedVek().GetSelectedVEKResult().MaxWorkload; }
 
+  // B-01 with a weaker strip (f_y,s,k 300) and B-02 with the default 530; as after
+  // opening, the last one is selected.
+  void ApplyTwoStrips() {
+    auto project = std::make_unique<TVekProject>();
+    for (const auto& [mark, strip] : {std::pair{"B-01", 300.0}, std::pair{"B-02", 530.0}}) {
+      auto vek = std::make_unique<TVek>();
+      vek->SetF_ysk(strip);
+      auto component = std::make_unique<TVekComponent>(std::move(vek), mark, "Brüstung", 1);
+      project->AddVekComponent(component);
+    }
+    FForm->ApplyProject(std::move(project));
+    ASSERT_EQ(FForm->SelectedVekComponentIndex(), 1);
+  }
+  double Strip(int index) const { return Component(index).GetVek()->GetF_ysk(); }
+
   TRegionalSeparatorScope FSeparator{"."};
 };
 
@@ -130,6 +145,84 @@ TEST_F(TMainFormSettingsTest,
   FMessages.PushAnswer(TMessageBoxAction::mbaNo);
   FForm->MItemHeadNew->trigger();
   EXPECT_EQ(specialLength->maximum(), 950);
+}
+
+}  // namespace
+}  // namespace vek
+
+namespace vek {
+namespace {
+
+TEST_F(TMainFormSettingsTest, EachComponentKeepsItsOwnMaterialValuesThroughEditCalculateAndSave) {
+  ApplyTwoStrips();
+  EXPECT_EQ(FSettings.GetSetttings().YSSteel, 530);
+  SelectEntry(0);
+  EXPECT_EQ(FSettings.GetSetttings().YSSteel, 300) << "the settings show the selected one";
+
+  Type(Find<QSpinBox>("WHeightNumBx"), "1200");
+  Calculate();
+  ASSERT_EQ(FForm->SelectedVek().GetState(), TVEKState::ASSIGNED);
+  FAnswerSave = InDir("strips");
+  FForm->MItemHeadSaveAs->trigger();
+  ASSERT_TRUE(Errors().empty());
+  EXPECT_EQ(Strip(0), 300);
+  EXPECT_EQ(Strip(1), 530);
+
+  // Saving with the other one selected writes neither into the other.
+  SelectEntry(1);
+  EXPECT_EQ(FSettings.GetSetttings().YSSteel, 530);
+  FForm->MItemHeadSave->trigger();
+  FForm->MItemHeadNew->trigger();
+  FAnswerOpen = InDir("strips.vek");
+  FForm->MItemHeadOpen->trigger();
+  ASSERT_TRUE(Errors().empty());
+  EXPECT_EQ(Strip(0), 300);
+  EXPECT_EQ(Strip(1), 530);
+  EXPECT_EQ(Component(0).GetVek()->GetH_br(), 1200);
+}
+
+TEST_F(TMainFormSettingsTest,
+       TheOpenDialogFollowsTheSelectionAndOKChangesOnlyTheSelectedComponent) {
+  ApplyTwoStrips();
+  OpenDialog();
+  EnterAdminMode();
+  EXPECT_EQ(Dialog()->Edit("F_ysk")->text(), "530");
+  // Typed, not confirmed, then another component selected: the dialog shows that one.
+  TypeSetting("F_ysk", "400");
+  SelectEntry(0);
+  EXPECT_EQ(Dialog()->Edit("F_ysk")->text(), "300");
+  TypeSetting("F_ysk", "310");
+  Dialog()->BtOK->click();
+  EXPECT_EQ(Strip(0), 310);
+  EXPECT_EQ(Strip(1), 530);
+}
+
+TEST_F(TMainFormSettingsTest,
+       LeavingTheAdminModeWithTheDefaultValuesKeepsASpecialAnchorAndItsResult) {
+  OpenDialog();
+  EnterAdminMode();
+  Dialog()->BtOK->click();
+  Find<QComboBox>("CBoxAnchorSize")->setCurrentIndex(9);
+  Find<QComboBox>("CBoxAnchorLength")->setCurrentIndex(1);
+  Type(Find<QSpinBox>("AnchorLengthNumBx"), "3000");
+  Calculate();
+  TVek& vek = FForm->SelectedVek();
+  ASSERT_EQ(vek.GetState(), TVEKState::ASSIGNED);
+  const std::string assigned = vek.GetAssignedVek();
+
+  OpenDialog();
+  Dialog()->BtStandardValue->click();
+  Dialog()->BtOK->click();
+  ASSERT_FALSE(FSettings.GetSetttings().IsPassword);
+  EXPECT_EQ(vek.GetModel(), 9);
+  EXPECT_FALSE(vek.GetModelAutomatic());
+  EXPECT_EQ(vek.GetModelSpecialLength(), 3000);
+  EXPECT_EQ(vek.GetState(), TVEKState::ASSIGNED);
+  EXPECT_EQ(vek.GetAssignedVek(), assigned);
+  // Nothing to write back either: saving keeps the anchor.
+  FForm->WriteInputsToVek();
+  EXPECT_EQ(vek.GetModel(), 9);
+  EXPECT_FALSE(vek.GetModelAutomatic());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -65,12 +66,13 @@ TEST(NumKeyFilter, FiltersWhatIsTypedIntoAnEditField) {
   QTest::keyClicks(&real, "-1,5,.-2x");
   QTest::keyClicks(&whole, "-1,5.-2");
   EXPECT_EQ(real.text(), "-1,52");
-  EXPECT_EQ(whole.text(), "-152");
+  // The fraction after a refused separator goes with it; "-" ends that refusal.
+  EXPECT_EQ(whole.text(), "-12");
   // Editing keys still work.
   QTest::keyClick(&whole, Qt::Key_Backspace);
   QTest::keyClick(&whole, Qt::Key_Home);
   QTest::keyClick(&whole, Qt::Key_Delete);
-  EXPECT_EQ(whole.text(), "15");
+  EXPECT_EQ(whole.text(), "1");
 }
 
 struct TSeparatorCase {
@@ -81,11 +83,14 @@ struct TSeparatorCase {
   int Refused;
 };
 
-TEST(NumKeyFilter, TakesEitherSeparatorForRealsAndRefusesBothAudiblyForWholeNumbers) {
+TEST(NumKeyFilter,
+     TakesEitherSeparatorForRealsAndRefusesBothAudiblyWithTheFractionForWholeNumbers) {
+  // A whole-number field keeps the whole part: 1200,5 must not become 12005.
   const TSeparatorCase cases[] = {
       {".", false, "2,4", "2.4", 0},     {",", false, "2.4", "2,4", 0},
-      {",", false, "2.4.5,", "2,45", 2}, {".", true, "2,4", "24", 1},
-      {",", true, "2.4,", "24", 2},      {".", false, "2x", "2", 1},
+      {",", false, "2.4.5,", "2,45", 2}, {".", true, "2,4", "2", 2},
+      {",", true, "2.4,", "2", 3},       {".", false, "2x", "2", 1},
+      {",", true, "1200,5", "1200", 2},
   };
   for (const TSeparatorCase& c : cases) {
     TRegionalSeparatorScope separator(c.Separator);
@@ -107,11 +112,12 @@ struct TBoxCase {
 };
 
 TEST(NumBoxKeyFilter, ReadsEitherSeparatorAsTheDecimalPointNeverAsAThousandsSeparator) {
+  // A box for whole numbers refuses the separator and the fraction after it.
   const TBoxCase cases[] = {
       {QLocale::C, 1, "2,4", "2.4", 0},      {QLocale::C, 1, "2.4", "2.4", 0},
       {QLocale::German, 1, "2.4", "2,4", 0}, {QLocale::German, 2, "2,4.5", "2,45", 1},
-      {QLocale::C, 0, "3.5", "35", 1},       {QLocale::C, -1, "1,2", "12", 1},
-      {QLocale::German, -1, "1.2", "12", 1},
+      {QLocale::C, 0, "3.5", "3", 2},        {QLocale::C, -1, "1,2", "1", 2},
+      {QLocale::German, -1, "1.2", "1", 2},  {QLocale::C, -1, "1200,5", "1200", 2},
   };
   for (const TBoxCase& c : cases) {
     QDoubleSpinBox real;
@@ -137,6 +143,29 @@ TEST(NumBoxKeyFilter, ReadsEitherSeparatorAsTheDecimalPointNeverAsAThousandsSepa
   }
   QLineEdit edit;
   EXPECT_EQ(TNumBoxKeyFilter::Install(&edit), nullptr);
+}
+
+TEST(NumKeyFilter, TheRefusedFractionEndsWithAnyOtherKeyOrLeavingTheField) {
+  QWidget window;
+  QLineEdit edit(&window);
+  QLineEdit other(&window);
+  TNumKeyFilter::Install(&edit, true);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  edit.setFocus();
+  QTest::keyClicks(&edit, "12,5");
+  EXPECT_EQ(edit.text(), "12");
+  // A key without text (the caret stays at the end) ends it: the digits count again.
+  QTest::keyClick(&edit, Qt::Key_End);
+  QTest::keyClicks(&edit, "7");
+  EXPECT_EQ(edit.text(), "127");
+  QTest::keyClicks(&edit, ",");
+  other.setFocus();
+  edit.setFocus();
+  edit.end(false);
+  QTest::keyClicks(&edit, "3");
+  EXPECT_EQ(edit.text(), "1273");
 }
 
 TEST(NumKeyFilter, JudgesTheTextThatReplacesTheSelection) {

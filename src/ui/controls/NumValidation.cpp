@@ -237,6 +237,24 @@ void WriteNumber(QLineEdit* edit, double value, int digitalPlaces) {
   }
 }
 
+namespace {
+
+// A click or leaving the field ends a refused fraction; true for a key press.
+bool IsKeyPressElseEndFraction(const QEvent* event, TRefusedFraction& fraction) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return true;
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+      fraction.End();
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 TNumKeyFilter::TNumKeyFilter(bool noFloatNumbers, QObject* parent)
     : QObject(parent), FNoFloatNumbers(noFloatNumbers) {}
 
@@ -251,10 +269,16 @@ TNumKeyFilter* TNumKeyFilter::Install(QObject* edit, bool noFloatNumbers) {
 }
 
 bool TNumKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) {
+  if (!IsKeyPressElseEndFraction(event, FFraction)) {
     return false;
   }
   const QString typed = static_cast<QKeyEvent*>(event)->text();
+  const QLineEdit* edit = TNumValidation::PlainLineEdit(watched);
+  if (FNoFloatNumbers && FFraction.Continues(edit, typed)) {
+    RefuseKey();
+    return true;
+  }
+  FFraction.End();
   // Editing keys and shortcuts carry no text or a control character.
   if (typed.isEmpty() || typed[0].unicode() < 32 || typed[0].unicode() == 127) {
     return false;
@@ -264,6 +288,9 @@ bool TNumKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     QChar keyChar = c;
     TNumValidation::OnKeyDownNumValidation(watched, keyChar, FNoFloatNumbers);
     if (keyChar.isNull()) {
+      if (FNoFloatNumbers && IsDecimalSeparatorKey(c)) {
+        FFraction.Begin(edit);
+      }
       RefuseKey();
       return true;
     }
@@ -293,18 +320,24 @@ TNumBoxKeyFilter* TNumBoxKeyFilter::Install(QObject* box) {
 }
 
 bool TNumBoxKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) {
+  if (!IsKeyPressElseEndFraction(event, FFraction)) {
     return false;
   }
   auto* key = static_cast<QKeyEvent*>(event);
   const QString typed = key->text();
-  if (typed.size() != 1 || !IsDecimalSeparatorKey(typed[0])) {
-    return false;
-  }
   auto* box = qobject_cast<QAbstractSpinBox*>(watched);
   const auto* realBox = qobject_cast<QDoubleSpinBox*>(watched);
   const QLineEdit* edit = box != nullptr ? box->findChild<QLineEdit*>() : nullptr;
+  if (FFraction.Continues(edit, typed)) {
+    RefuseKey();
+    return true;
+  }
+  FFraction.End();
+  if (typed.size() != 1 || !IsDecimalSeparatorKey(typed[0])) {
+    return false;
+  }
   if (realBox == nullptr || realBox->decimals() == 0 || edit == nullptr) {
+    FFraction.Begin(edit);
     RefuseKey();
     return true;
   }

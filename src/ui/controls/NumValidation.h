@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "ui/controls/RefusedFraction.h"
+
 class QLineEdit;
 
 namespace vek {
@@ -73,7 +75,8 @@ void WriteNumber(QLineEdit* edit, double value, int digitalPlaces);
 
 // Key filter of a numeric edit field: typed characters pass through
 // OnKeyDownNumValidation; a rejected one beeps, a separator of the other kind
-// is typed as the regional one; editing keys and shortcuts are not touched.
+// is typed as the regional one; editing keys and shortcuts are not touched. A whole-number
+// field refuses the fraction after a refused separator as well (TRefusedFraction).
 // Install one per field with Install; the filter is a child of the field.
 class TNumKeyFilter : public QObject {
   Q_OBJECT
@@ -91,12 +94,14 @@ class TNumKeyFilter : public QObject {
 
  private:
   bool FNoFloatNumbers;
+  TRefusedFraction FFraction;
 };
 
 // Key filter of a number box for the separators: a box with decimals takes
 // "," and "." both as its decimal point (once); a box for whole numbers
-// refuses both with a beep. Left alone, the box would read either as a
-// thousands separator and take 2,4 as 24. The filter is a child of the box.
+// refuses both with a beep, and the fraction typed after them. Left alone, the box
+// would read either as a thousands separator and take 2,4 as 24. The filter is a
+// child of the box.
 class TNumBoxKeyFilter : public QObject {
   Q_OBJECT
 
@@ -108,6 +113,9 @@ class TNumBoxKeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TRefusedFraction FFraction;
 };
 
 // Select-all on the first click: a click into a numeric field selects its

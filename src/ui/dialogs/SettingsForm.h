@@ -48,6 +48,9 @@ class TSettingsForm : public QDialog {
   // Closing the window or Escape counts as Cancel.
   void reject() override;
   void OnClickStandardValue();
+  // Shows the current settings anew, as on opening: the window selected another component.
+  // Values typed and not confirmed go, so that OK never gives them to another component.
+  void ShowCurrentSettings();
   // Ctrl+J outside the admin mode asks for the access code; true when the key was taken.
   bool OnKeyDownForm(const QKeyEvent* event);
   // Tab, and Enter outside a button, move to the next control of the dialog's order.

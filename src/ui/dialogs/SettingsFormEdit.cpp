@@ -232,6 +232,12 @@ void TSettingsForm::reject() {
   OnClickCancel();
 }
 
+void TSettingsForm::ShowCurrentSettings() {
+  FIsPressedStandardValue = false;
+  ShowSettings(FSettings.GetSetttings());
+  ValidateForm(false);
+}
+
 void TSettingsForm::OnClickStandardValue() {
   FIsPressedStandardValue = true;
   ShowSettings(FSettings.GetDefaultSetttings());

@@ -123,6 +123,9 @@ class TMainForm : public QMainWindow, private TInputHost {
   // OK in the settings dialog changed a material or tolerance value: the selected design
   // case takes the settings, and loses its result where a value of its own changed.
   void OnSettingsValuesChanged();
+  // The settings, and the dialog when it is open, show the selected component's material
+  // and tolerance values: OK in the dialog changes that component only.
+  void ShowSelectedMaterialValues();
 
   // --- Project (the window shows the session's project and drives its commands) ---
   TVekSession& Session() { return FSession; }
@@ -313,7 +316,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   TWallPanel* FWallPanel = nullptr;
   TAnchorPanel* FAnchorPanel = nullptr;
   TLoadPanel* FLoadPanel = nullptr;
-  int FMaxTabOrder = 112;
+  int FMaxTabOrder = 114;
   bool FIsExpanderExpanded = true;
   std::unique_ptr<TVek> FUnkeptVek;
   // Takes the handlers' writes while the panels are filled (see InputTarget).

@@ -25,6 +25,7 @@
 #include "ui/panels/AnchorPanel.h"
 #include "ui/panels/LoadPanel.h"
 #include "ui/panels/PanelInputs.h"
+#include "ui/panels/SlabPanel.h"
 #include "ui/panels/WallPanel.h"
 
 namespace vek {
@@ -145,6 +146,7 @@ std::vector<TVekMissingInput> TMainForm::ShownMissingInputs() {
   CopyVekInputsAsTheyAre(SelectedVek(), shown);
   FAnchorPanel->WriteShownInputs(shown);
   FWallPanel->WriteShownInputs(shown);
+  FSlabPanel->WriteShownInputs(shown);
   FLoadPanel->WriteShownInputs(shown);
   return MissingInputs(shown);
 }
@@ -175,6 +177,7 @@ bool TMainForm::CheckInputsComplete(bool report) {
   const std::pair<QString, std::vector<TInputBinding>> groups[] = {
       {ExpanderPSMAnchor->Text(), FAnchorPanel->Bindings()},
       {ExpanderPSMWall->Text(), FWallPanel->Bindings()},
+      {ExpanderPSMCeilingWall->Text(), FSlabPanel->Bindings()},
       {tabTitle(TLoadPanel::TTab::Wind), FLoadPanel->Bindings(TLoadPanel::TTab::Wind)},
       {tabTitle(TLoadPanel::TTab::Temperature),
        FLoadPanel->Bindings(TLoadPanel::TTab::Temperature)},

@@ -17,8 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "online/UpdateChecker.h"
 #include "documents/VekPrintOut.h"
+#include "online/UpdateChecker.h"
 #include "report/Report.h"
 #include "ui/controls/Expander.h"
 #include "ui/controls/FocusOrder.h"
@@ -246,14 +246,12 @@ void TMainForm::CreateSidePanel() {
       new TExpander(QStringLiteral("ExpanderPSMResult"), FResultPanel = new TResultPanel());
   ExpanderPSMWorkload =
       new TExpander(QStringLiteral("ExpanderPSMWorkload"), FLoadPanel = new TLoadPanel(*this));
+  // Every group whose inputs enter a proof is in view, in the keyboard's order.
   for (TExpander* expander :
-       {ExpanderPSMProject, ExpanderPSMAnchor, ExpanderPSMWall, ExpanderPSMFixtures,
-        ExpanderPSMCeilingWall, ExpanderPSMResult, ExpanderPSMWorkload}) {
+       {ExpanderPSMProject, ExpanderPSMAnchor, ExpanderPSMWall, ExpanderPSMCeilingWall,
+        ExpanderPSMFixtures, ExpanderPSMResult, ExpanderPSMWorkload}) {
     layout->addWidget(expander);
   }
-  // The slab and fastener inputs keep their defaults or come from a project file.
-  ExpanderPSMFixtures->setVisible(false);
-  ExpanderPSMCeilingWall->setVisible(false);
   layout->addStretch();
   VertScrollBoxPSM->setWidget(content);
   VertScrollBoxPSM->viewport()->installEventFilter(this);
@@ -321,6 +319,14 @@ void TMainForm::CreateRuntimeControls() {
   SetAllExpanders(true);
 
   FFixturesPanel->CreateRadioButtons();
+  // The fastener reaches the case when written back; choosing another one drops the result.
+  for (TVekRadioButton* button : FFixturesPanel->findChildren<TVekRadioButton*>()) {
+    connect(button, &QAbstractButton::toggled, this, [this] {
+      if (!FIsFillingPanels) {
+        OnChangeValue();
+      }
+    });
+  }
   CreatePrintOuts();
 
   FAnchorPanel->ResizeGroup();

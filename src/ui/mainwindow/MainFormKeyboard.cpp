@@ -12,7 +12,7 @@ namespace vek {
 
 namespace {
 
-// The keyboard order of the window, numbers 1 to 112.
+// The keyboard order of the window, numbers 1 to 114.
 constexpr const char* kTabOrder[] = {
     "MBarHead",
     "ExpanderPSMProject",
@@ -85,8 +85,10 @@ constexpr const char* kTabOrder[] = {
     "RadioBtFixturesGalvanizedSteel",
     "ExpanderPSMWorkload",
     "TabItemWorkloadWind",
+    "ChBoxWindInGermanyValues",
     "WindPNumBx",
     "WindNNumBx",
+    "ChBoxWindInternationalValues",
     "BtDetailInfoWind",
     "CBoxWorkloadWindBuildingHeight",
     "CBoxWorkloadWindZone",
@@ -127,7 +129,7 @@ constexpr const char* kTabOrder[] = {
     "ExpanderPSMResult",
     "MItemHeadNew",
 };
-static_assert(std::size(kTabOrder) == 112);
+static_assert(std::size(kTabOrder) == 114);
 
 }  // namespace
 
@@ -180,6 +182,9 @@ void TMainForm::RegisterHints() {
       {"ImgCDetailInfoTemperature", "ImgCDetailInfoTemperature"},
       {"ImgCDetailInfoQhik", "ImgCDetailInfoQhik"},
       {"ImgCDetailInfoQvik", "ImgCDetailInfoQvik"},
+      // The area picks the coefficients of one wind direction; the hint says which to take.
+      {"LblWorkloadBuildingArea", "TTipWorkloadBuildingArea"},
+      {"CBoxWorkloadBuildingArea", "TTipWorkloadBuildingArea"},
   };
   for (const auto& hint : panelHints) {
     hints.Register(findChild<QWidget*>(QString::fromLatin1(hint.Name)), hint.Key);

@@ -68,6 +68,7 @@ void TMainForm::OnSelectionShown(bool changed) {
   vek.StopFsm();
   ShowVekInputs();
   vek.RunFsm();
+  ShowSelectedMaterialValues();
   ShowResultState();
 }
 

@@ -54,9 +54,40 @@ void TMainForm::OnSettingsValuesChanged() {
   FSession.MarkChanged();
 }
 
+void TMainForm::ShowSelectedMaterialValues() {
+  TVek* vek = FSession.SelectedVek();
+  if (vek == nullptr) {
+    return;
+  }
+  CopyMaterialValuesToSettings(FSettings, *vek, false);
+  if (FSettingsForm != nullptr && FSettingsForm->isVisible()) {
+    FSettingsForm->ShowCurrentSettings();
+  }
+}
+
 void TMainForm::UpdateNonStandardSizeItem() {
   const bool adminMode = IsAdminMode();
-  FAnchorPanel->OfferNonStandardSize(adminMode, Text("LBoxItemNonStandard"));
+  {
+    // Taking the special size away shows a special anchor as automatic; the case keeps its
+    // anchor and its result, as the mode changes nothing the user chose.
+    const bool wasFilling = FIsFillingPanels;
+    FIsFillingPanels = true;
+    TVek* vek = FSession.SelectedVek();
+    if (vek != nullptr) {
+      vek->StopFsm();
+    }
+    auto* size = findChild<QComboBox*>(QStringLiteral("CBoxAnchorSize"));
+    const int shownSize = size->currentIndex();
+    FAnchorPanel->OfferNonStandardSize(adminMode, Text("LBoxItemNonStandard"));
+    if (size->currentIndex() != shownSize) {
+      // The box no longer shows the size the user chose, so it has nothing to write back.
+      FEditedInputs.erase(size);
+    }
+    if (vek != nullptr) {
+      vek->RunFsm();
+    }
+    FIsFillingPanels = wasFilling;
+  }
   FAnchorPanel->SetLongestSpecialLength(adminMode);
   // A special anchor shown as automatic outside the admin mode shows as what it is once the
   // mode is on; showing it writes nothing into the case and leaves the commands as they are.

@@ -3,9 +3,11 @@
 // enabling of the free-standing and building fields.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "core/StandardFnc.h"
 #include "ui/controls/VekCheckBox.h"
@@ -44,18 +46,28 @@ void TLoadPanel::CreateRuntimeControls() {
   connect(FChBoxWindInGermanyValues, &QCheckBox::toggled, this,
           [this] { OnChangeWindInGermany(); });
   FChBoxWindInGermanyValues->setChecked(false);
-  FChBoxWindInGermanyValues->setVisible(false);
+  // The choice of the procedure heads the direct input, as the choice of the direct input
+  // heads the procedure: the engineer sees and changes how the wind is found.
+  auto* choiceRow = new QHBoxLayout;
+  choiceRow->setContentsMargins(9, 6, 0, 0);
+  choiceRow->addWidget(FChBoxWindInGermanyValues);
+  static_cast<QVBoxLayout*>(FTabItemWindIN->layout())->insertLayout(0, choiceRow);
   FChBoxWindInternationalValues = checkBox(FGBoxWindLoad, "ChBoxWindInternationalValues", {9, 10});
   connect(FChBoxWindInternationalValues, &QCheckBox::toggled, this,
           [this] { OnChangeWindInternational(); });
   FChBoxWorkloadDetachedUnknownValues =
       checkBox(FGroupBoxWorkloadDetached, "ChBoxWorkloadDetachedUnknownValues", {9, 35});
-  connect(FChBoxWorkloadDetachedUnknownValues, &QCheckBox::toggled, this,
-          [this] { OnChangeWorkloadDetachedUnknownValues(); });
+  // Each of these choices picks the pressure coefficients: changed, the result goes.
+  connect(FChBoxWorkloadDetachedUnknownValues, &QCheckBox::toggled, this, [this] {
+    FHost.InputChanged();
+    OnChangeWorkloadDetachedUnknownValues();
+  });
   FChBoxWorkloadNotDetachedUnknownValues =
       checkBox(FPanelNotDetached, "ChBoxWorkloadNotDetachedUnknownValues", {9, 45});
-  connect(FChBoxWorkloadNotDetachedUnknownValues, &QCheckBox::toggled, this,
-          [this] { OnChangeWorkloadNotDetachedUnknownValues(); });
+  connect(FChBoxWorkloadNotDetachedUnknownValues, &QCheckBox::toggled, this, [this] {
+    FHost.InputChanged();
+    OnChangeWorkloadNotDetachedUnknownValues();
+  });
   // The fields start in step with the checked boxes.
   OnChangeWorkloadDetachedUnknownValues();
   OnChangeWorkloadNotDetachedUnknownValues();
@@ -86,6 +98,8 @@ void TLoadPanel::CreateRuntimeControls() {
     connect(button, &QCheckBox::clicked, this,
             [this, button] { OnClickWorkloadDetachedGroup(button); });
   }
+  // The pair toggles together on a real change; a click on the checked one changes nothing.
+  connect(FRadioBtWorkloadDetached, &QCheckBox::toggled, this, [this] { FHost.InputChanged(); });
   OnClickWorkloadDetachedGroup(FRadioBtWorkloadDetached);
 }
 
@@ -119,6 +133,8 @@ void TLoadPanel::OnChangeWindInGermany() {
   if (!FChBoxWindInGermanyValues->isChecked()) {
     return;
   }
+  // Another wind method is another design.
+  FHost.InputChanged();
   FTabControlPSMWorkload->setTabVisible(FTabControlPSMWorkload->indexOf(FTabItemWorkloadWind),
                                         true);
   FTabControlPSMWorkload->setTabVisible(FTabControlPSMWorkload->indexOf(FTabItemWindIN), false);
@@ -130,6 +146,7 @@ void TLoadPanel::OnChangeWindInternational() {
   if (!FChBoxWindInternationalValues->isChecked()) {
     return;
   }
+  FHost.InputChanged();
   FTabControlPSMWorkload->setTabVisible(FTabControlPSMWorkload->indexOf(FTabItemWindIN), true);
   FTabControlPSMWorkload->setTabVisible(FTabControlPSMWorkload->indexOf(FTabItemWorkloadWind),
                                         false);

@@ -90,13 +90,15 @@ void TMainForm::ConnectInputHandlers() {
   const auto panelEdit = [this](const char* name) {
     return findChild<QLineEdit*>(QString::fromLatin1(name));
   };
-  ConnectTypedEdit(panelEdit("EditSelectedProjectComponent"), nullptr, [this] { OnChangeValue(); });
-  for (QLineEdit* edit : {panelEdit("EditCeilingWallConcreteThickness"),
-                          panelEdit("EditSelectedProjectComponentQuantity")}) {
-    AttachNumericEdit(edit, true);
-    ConnectTypedEdit(edit, wholeMillimetres(edit),
-                     [this, edit] { OnChangeNumValidationMinValueForMM(edit); });
-  }
+  QLineEdit* thickness = panelEdit("EditCeilingWallConcreteThickness");
+  AttachNumericEdit(thickness, true);
+  ConnectTypedEdit(thickness, wholeMillimetres(thickness),
+                   [this, thickness] { OnChangeNumValidationMinValueForMM(thickness); });
+  // Name, mark and quantity describe the component and enter no proof: they are taken over
+  // with the component (CommitComponentEdits) and keep its result and chosen variant.
+  QLineEdit* quantity = panelEdit("EditSelectedProjectComponentQuantity");
+  AttachNumericEdit(quantity, true);
+  ConnectTypedEdit(quantity, wholeMillimetres(quantity), [] {});
   // So do the load group's edit fields.
   for (QLineEdit* edit : FLoadPanel->MetreEdits()) {
     AttachNumericEdit(edit, false);

@@ -84,10 +84,10 @@ void TMainForm::ShowSpecialAnchor(const TVek& vek) {
 
 void TMainForm::ResetInputLabelColors() {
   std::vector<TInputBinding> bindings = FAnchorPanel->Bindings();
-  for (std::vector<TInputBinding> group :
-       {FWallPanel->Bindings(), FLoadPanel->Bindings(TLoadPanel::TTab::Wind),
-        FLoadPanel->Bindings(TLoadPanel::TTab::Temperature),
-        FLoadPanel->Bindings(TLoadPanel::TTab::LiveLoads)}) {
+  for (std::vector<TInputBinding> group : {FWallPanel->Bindings(), FSlabPanel->Bindings(),
+                                           FLoadPanel->Bindings(TLoadPanel::TTab::Wind),
+                                           FLoadPanel->Bindings(TLoadPanel::TTab::Temperature),
+                                           FLoadPanel->Bindings(TLoadPanel::TTab::LiveLoads)}) {
     bindings.insert(bindings.end(), group.begin(), group.end());
   }
   bindings.push_back({"AnchorVersion", "LblAnchorVersion"});

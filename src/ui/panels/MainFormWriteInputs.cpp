@@ -25,7 +25,8 @@ void TMainForm::WriteInputsToVek() {
     return;
   }
   TVek& vek = SelectedVek();
-  WriteSettingsToVek(FSettings.GetSetttings(), vek);
+  // The material values are not written here: a case changes them only through OK in the
+  // settings dialog while it is the selected one.
   // Each value goes back only when its control was changed since the panels showed the
   // case; an unchanged control holds what the case holds or could not show it.
   const auto edited = [this](std::initializer_list<const QObject*> controls) {

@@ -84,6 +84,13 @@ void TSlabPanel::WriteInputs(TVek& vek, const TEditedCheck& edited) const {
   WriteBoundInputs(Bindings(), vek, edited);
 }
 
+void TSlabPanel::WriteShownInputs(TVek& vek) const {
+  WriteInputs(vek, [](std::initializer_list<const QObject*>) { return true; });
+  for (const TInputBinding& binding : Bindings()) {
+    WriteShownInput(binding, vek);
+  }
+}
+
 bool TSlabPanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     emit Entered();

@@ -23,6 +23,8 @@ class TSlabPanel : public QWidget {
 
   void ShowInputs(const TVek& vek);
   void WriteInputs(TVek& vek, const TEditedCheck& edited) const;
+  // The case as the controls show it: every value written, an empty field unset.
+  void WriteShownInputs(TVek& vek) const;
   std::vector<TInputBinding> Bindings() const;
 
  signals:
