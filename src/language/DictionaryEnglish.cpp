@@ -105,7 +105,7 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"LblWindInternationalP", "Largest positive area load (suction)"},
           {"LblWindInternationalN", "Largest negative area load (pressure)"},
           {"TabItemWorkloadWind", "Wind"},
-          {"LblWorkloadWindPressureDinEn1991_1_4", "Velocity pressure to DIN EN 1991-1-4"},
+          {"LblWorkloadWindPressureDinEn1991_1_4", "Velocity pressure to DIN EN 1991-1-4/NA"},
           {"LblWorkloadWindBuildingHeightAttachment",
            "Simplified procedure for buildings up to 25 m in height"},
           {"LblWorkloadWindBuildingHeight", "Building height"},

@@ -107,7 +107,7 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
           {"LblWindInternationalP", "Größte positive Flächenlast (Sog)"},
           {"LblWindInternationalN", "Größte negative Flächenlast (Druck)"},
           {"TabItemWorkloadWind", "Wind"},
-          {"LblWorkloadWindPressureDinEn1991_1_4", "Geschwindigkeitsdruck nach DIN EN 1991-1-4"},
+          {"LblWorkloadWindPressureDinEn1991_1_4", "Geschwindigkeitsdruck nach DIN EN 1991-1-4/NA"},
           {"LblWorkloadWindBuildingHeightAttachment",
            "Vereinfachtes Verfahren für Gebäude bis 25 m Höhe"},
           {"LblWorkloadWindBuildingHeight", "Gebäudehöhe"},
