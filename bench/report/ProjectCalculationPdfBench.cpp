@@ -2,7 +2,7 @@
 // every position's request and document, the sheet numbers and the outline.
 #include <benchmark/benchmark.h>
 
-#include "BenchProjects.h"
+#include "../BenchProjects.h"
 #include "calcdoc/ProjectCalculationDocument.h"
 #include "documents/ProjectCalculation.h"
 

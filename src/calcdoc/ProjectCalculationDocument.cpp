@@ -98,6 +98,12 @@ class TFrontMatter {
     for (const auto& [name, value] : ProjectCalculationTexts(language)) {
       FVariables.emplace_back(name, value);
     }
+    // Every sheet has the title the positions' documents have.
+    for (const auto& [name, value] : CalcDocTexts(language)) {
+      if (name == "TxtTitle") {
+        FVariables.emplace_back(name, value);
+      }
+    }
     for (const char* key :
          {"RCompanyDesc", "RCompanyAdressDesc", "RCompanyReviserDesc", "RProjectDesc", "RDateDesc",
           "RFooterCompany", "RFooterAdress", "RFooterWeb", "RFooterSoftware"}) {

@@ -10,7 +10,6 @@ struct TText {
 };
 
 constexpr TText kTexts[] = {
-    {"TxtTitle", "Statische Berechnung Brüstungsanker", "Structural calculation support corbel"},
     {"TxtCoverTitle", "Statische Berechnung", "Structural calculation"},
     {"TxtCoverSubtitle", "Brüstungsanker – Berechnung des ganzen Projekts",
      "Support corbels – calculation of the whole project"},
