@@ -72,16 +72,21 @@ const TLanguage& LanguageOf(TCalcDocLanguage language) {
   return language == TCalcDocLanguage::DE ? german : english;
 }
 
-// "%1 of %2" with its arguments put in.
-std::string Composed(std::string text, const std::vector<std::string>& args) {
-  for (std::size_t i = args.size(); i-- > 0;) {
-    const std::string mark = "%" + std::to_string(i + 1);
-    for (std::size_t at = text.find(mark); at != std::string::npos;
-         at = text.find(mark, at + args[i].size())) {
-      text.replace(at, mark.size(), args[i]);
+// "%1 of %2" with its arguments put in, in one pass, so that a "%2" in a user's text put in
+// for "%1" stays as it is.
+std::string Composed(const std::string& text, const std::vector<std::string>& args) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t arg =
+        i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : args.size();
+    if (text[i] == '%' && arg < args.size()) {
+      out += args[arg];
+      ++i;
+    } else {
+      out += text[i];
     }
   }
-  return text;
+  return out;
 }
 
 // The front matter's template: one file with a shared page header and footer and the

@@ -157,6 +157,7 @@ TEST(ProjectCalculation, ContentsAndOutlineNameTheSheetEachPartStartsOn) {
 
 TEST(ProjectCalculation, CoverAndSummaryShowUserTextsAsTheyStandAndEveryPosition) {
   TProjectCalculation binder = Binder(true, 2);
+  binder.Entries[0].Component = "Nord %1 %2";
   binder.Entries.insert(binder.Entries.begin() + 1, {"P-ohne", "Brüstung West", "1", "–", "–", "–",
                                                      "Eingaben fehlen", true, ""});
   const std::optional<QByteArray> pdf = RenderProjectCalculation(binder);
@@ -178,9 +179,12 @@ TEST(ProjectCalculation, CoverAndSummaryShowUserTextsAsTheyStandAndEveryPosition
       "\\n\\s*P-1\\s.*\\n\\s*P-ohne\\s+Brüstung West\\s+1\\s*–\\s+–\\s+–\\s+Eingaben fehlen\\s*\\n"
       "(.*\\n)*\\s*P-2\\s"));
   EXPECT_TRUE(summary.contains(rows)) << summary.toStdString();
-  for (const TBookmark& bookmark : PdfOutline(*pdf)) {
+  const std::vector<TBookmark> outline = PdfOutline(*pdf);
+  for (const TBookmark& bookmark : outline) {
     EXPECT_FALSE(bookmark.Title.contains("P-ohne"));
   }
+  ASSERT_EQ(outline.size(), 5u);
+  EXPECT_EQ(outline[3].Title, QStringLiteral("Position P-1 – Nord %1 %2"));
   EXPECT_EQ(pages.size(), 3 + PrepareCalculationDocument(binder.Entries[0].Request)->PageCount() +
                               PrepareCalculationDocument(binder.Entries[2].Request)->PageCount());
 }

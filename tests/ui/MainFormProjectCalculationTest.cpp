@@ -59,7 +59,8 @@ TEST_F(TMainFormProjectCalculationTest, WritesTheChosenFileListsUncalculatedPosi
   FForm->MItemHeadPrintProject->trigger();
   EXPECT_TRUE(FMessages.Messages().empty());
   EXPECT_EQ(FPdfDialogs, 1);
-  EXPECT_TRUE(FProposedName.endsWith("vek_project_calculation.pdf")) << FProposedName.toStdString();
+  // Proposed beside the project file and named after it.
+  EXPECT_EQ(FProposedName, QStringLiteral(VEK_EXAMPLES_DIR "/several-positions.pdf"));
   const QString written = InDir("Hafenkante.pdf");
   ASSERT_EQ(FDesktop.Urls(), std::vector<QUrl>{QUrl::fromLocalFile(written)});
   const QStringList pages = test::PdfFilePages(written);
