@@ -50,7 +50,8 @@ int CalculationReport(const std::vector<std::string>& args, std::ostream& err) {
     if (status.Ok()) {
       requests.push_back(full.GetRenderData());
     } else if (options.Position || status.Error != TRenderDataError::NO_RESULT) {
-      // With --all a component without a result is left out; why went to stderr above.
+      // With --all a component without a result has no document; why went to stderr above
+      // and stands in the summary.
       err << "vek-cli: " << position << ": " << status.Message() << "; nothing written\n";
       return kExitFileError;
     }

@@ -38,6 +38,10 @@ std::vector<qsizetype> ObjectOffsets(const QByteArray& pdf, qsizetype at) {
     }
     const qsizetype first = head[0].toLongLong();
     const qsizetype count = head[1].toLongLong();
+    // Every entry takes 20 bytes of the file, so no table lists more objects than that.
+    if (first < 0 || count < 0 || first + count > pdf.size() / 20) {
+      Fail("a malformed cross-reference table");
+    }
     offsets.resize(static_cast<std::size_t>(std::max<qsizetype>(first + count, offsets.size())),
                    -1);
     for (qsizetype i = 0; i < count; ++i) {
