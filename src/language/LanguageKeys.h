@@ -7,7 +7,7 @@ namespace vek {
 
 // Every key of the language tables, in the order in which both tables are
 // filled. The tables and their tests are checked against this one list.
-inline constexpr std::array<std::string_view, 340> kLanguageKeys = {
+inline constexpr std::array<std::string_view, 345> kLanguageKeys = {
     "SoftwareName",
     "LShortCut",
     "TrevaskURL",
@@ -181,6 +181,11 @@ inline constexpr std::array<std::string_view, 340> kLanguageKeys = {
     "FullPrintServiceTooLarge",
     "FullPrintRenderFailed",
     "FullPrintNotWritten",
+    "MItemHeadPrintProject",
+    "TTipHeadPrintProject",
+    "ProjectCalculationProgress",
+    "ProjectCalculationNoResult",
+    "ProjectCalculationFilter",
     "TTipVekResult",
     "TTipProjectSettings",
     "TTipNewProjectComponent",
