@@ -97,7 +97,8 @@ bool TDocumentsProject::Load(const TDocumentsOptions& options, std::ostream& err
   if (!OpenProject(session, *options.File, err, texts)) {
     return false;
   }
-  const std::vector<std::optional<std::string>> errors = CalculateProject(session, texts, &err);
+  Reasons = CalculateProject(session, texts, &err);
+  const std::vector<std::optional<std::string>>& errors = Reasons;
   const TVekProject& project = *session.GetProject();
   for (std::size_t i = 0; i < errors.size(); ++i) {
     if (errors[i]) {

@@ -59,6 +59,8 @@ struct TDocumentsProject {
   // reports on err why a component stays without a result. Answers false when the file
   // was refused (already reported).
   bool Load(const TDocumentsOptions& options, std::ostream& err);
+  // Why each component was left without a result, as reported on err; none for the others.
+  std::vector<std::optional<std::string>> Reasons;
 };
 
 TPrintContext PrintContext(const TVEKSettingsStore& settings, const TDocumentsOptions& options);

@@ -4,6 +4,7 @@
 #include "CliCommon.h"
 #include "DocumentsOptions.h"
 #include "VekCli.h"
+#include "documents/ProjectCalculation.h"
 #include "pdf/DocumentPdf.h"
 
 namespace vek {
@@ -49,7 +50,8 @@ int CalculationReport(const std::vector<std::string>& args, std::ostream& err) {
     if (status.Ok()) {
       requests.push_back(full.GetRenderData());
     } else if (options.Position || status.Error != TRenderDataError::NO_RESULT) {
-      // With --all a component without a result is left out; why went to stderr above.
+      // With --all a component without a result has no document; why went to stderr above
+      // and stands in the summary.
       err << "vek-cli: " << position << ": " << status.Message() << "; nothing written\n";
       return kExitFileError;
     }
@@ -66,6 +68,14 @@ int CalculationReport(const std::vector<std::string>& args, std::ostream& err) {
   }
   if (options.Service) {
     SaveServiceDocumentPdf(requests.front(), *options.Service, *options.Pdf);
+  } else if (options.All) {
+    // Components without a result stand in the summary with the reason given above.
+    const auto reason = [&loaded](std::size_t index) {
+      return index < loaded.Reasons.size() ? loaded.Reasons[index].value_or("") : std::string();
+    };
+    SaveProjectCalculationPdf(
+        BuildProjectCalculation(project, PrintContext(loaded.Settings, options), reason),
+        *options.Pdf);
   } else {
     SaveCalculationDocumentsPdf(requests, *options.Pdf);
   }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <map>
@@ -79,7 +80,7 @@ class TVekCliReportTest : public ::testing::Test {
   QString FProject = FDir.filePath("five.vek");
 };
 
-TEST_F(TVekCliReportTest, OnePositionOrAllInListOrderEachOnNewPages) {
+TEST_F(TVekCliReportTest, OnePositionGivesOnlyItsOwnDocument) {
   const std::map<QString, int> pages = DocumentPages();
   ASSERT_EQ(pages.size(), 5u);
 
@@ -93,25 +94,52 @@ TEST_F(TVekCliReportTest, OnePositionOrAllInListOrderEachOnNewPages) {
     EXPECT_TRUE(page.contains("B-03"));
     EXPECT_FALSE(page.contains("B-02"));
   }
+}
+
+TEST_F(TVekCliReportTest, AllBindsEveryDocumentAfterContentsAndSummaryWithTheReasonOfOneLeftOut) {
+  const std::map<QString, int> pages = DocumentPages();
+  ASSERT_EQ(pages.size(), 5u);
+  // A sixth component with a panel height out of range stays without a result.
+  auto project = LoadProjectFromFile(FProject.toStdString());
+  auto sixth = std::make_unique<TVekComponent>(std::make_unique<TVek>(), "B-06", "Zu hoch", 1);
+  sixth->GetVek()->SetH_br(99999);
+  project->AddVekComponent(sixth);
+  const QString six = InDir("six.vek");
+  SaveProjectToFile(*project, six.toStdString());
 
   const QString all = InDir("all.pdf");
-  run = RunCli({"report", FProject, "--all", "--pdf", all, "--admin", "--lang", "en", "--today",
-                "01.06.2026"});
+  const TRun run = RunCli(
+      {"report", six, "--all", "--pdf", all, "--admin", "--lang", "en", "--today", "01.06.2026"});
   ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+  const QRegularExpression reasonLine(QStringLiteral("vek-cli: B-06: (\\S+ \\S+)"));
+  const QRegularExpressionMatch reason = reasonLine.match(run.Err);
+  ASSERT_TRUE(reason.hasMatch()) << "stderr: " << run.Err.toStdString();
+
   const QStringList allPages = test::PdfFilePages(all);
-  int expected = 0;
+  int documents = 0;
   for (const auto& [position, count] : pages) {
-    expected += count;
+    documents += count;
   }
-  ASSERT_EQ(allPages.size(), expected);
-  int page = 0;
+  // Cover sheet, contents and summary, then the documents in list order.
+  ASSERT_EQ(allPages.size(), 3 + documents);
+  EXPECT_TRUE(allPages[0].contains(QStringLiteral("Sheet 1 of %1").arg(allPages.size())));
+  const QString summary = allPages[2].simplified();
+  for (const QString& position : kPositions + QStringList{"B-06"}) {
+    EXPECT_TRUE(summary.contains(position)) << position.toStdString();
+  }
+  EXPECT_TRUE(summary.contains(reason.captured(1))) << summary.toStdString();
+  int page = 3;
   for (const QString& position : kPositions) {
     for (int i = 0; i < pages.at(position); ++i, ++page) {
       EXPECT_TRUE(allPages[page].contains(position))
           << "page " << page + 1 << " should belong to " << position.toStdString();
+      EXPECT_TRUE(allPages[page].simplified().contains(
+          QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.at(position))));
     }
   }
-  EXPECT_TRUE(allPages.front().contains("Page 1 of"));
+  for (const QString& text : allPages) {
+    EXPECT_FALSE(text.contains("Zu hoch") && text.contains("Page 1 of"));
+  }
 }
 
 TEST_F(TVekCliReportTest, RefusalsAndFailuresWriteNothingAndKeepAnEarlierFile) {

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include "calcdoc/CalculationDocument.h"
+#include "calcdoc/ProjectCalculationDocument.h"
 #include "documents/DocumentRows.h"
 #include "online/DocumentService.h"
 #include "report/ProjectDocument.h"
@@ -71,6 +72,11 @@ void SaveCalculationDocumentsPdf(const std::vector<std::string>& requests,
                                  const std::string& path) {
   const TGuiScope gui;
   WritePdf(RenderCalculationDocuments(requests), path);
+}
+
+void SaveProjectCalculationPdf(const TProjectCalculation& binder, const std::string& path) {
+  const TGuiScope gui;
+  WritePdf(*RenderProjectCalculation(binder), path);
 }
 
 void SaveServiceDocumentPdf(const std::string& request, const std::string& serviceUrl,

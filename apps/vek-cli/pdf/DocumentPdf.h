@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/ProjectCalculation.h"
 #include "documents/VekPrintOut.h"
 #include "project/VekProject.h"
 
@@ -23,6 +24,11 @@ void SaveDocumentPdf(TVEKPrintType type, const TVekProject& project, const TPrin
 // service) rendered in-process into one PDF at `path`, in their order, each starting on a
 // new page. Replaces a file there only with a complete one; throws as SaveDocumentPdf.
 void SaveCalculationDocumentsPdf(const std::vector<std::string>& requests, const std::string& path);
+
+// The project's calculation bound as one file (cover sheet, contents, summary, every
+// position's document) written to `path`; replaces a file there only with a complete one.
+// Throws as SaveDocumentPdf.
+void SaveProjectCalculationPdf(const TProjectCalculation& binder, const std::string& path);
 
 // The calculation document of the request as the document service at `serviceUrl` answers
 // it; anything but a PDF is an error and writes nothing. Throws as SaveDocumentPdf.

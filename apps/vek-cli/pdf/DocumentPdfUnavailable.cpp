@@ -17,6 +17,10 @@ void SaveCalculationDocumentsPdf(const std::vector<std::string>&, const std::str
   throw std::runtime_error("PDF documents need the report layer, which this build lacks");
 }
 
+void SaveProjectCalculationPdf(const TProjectCalculation&, const std::string&) {
+  throw std::runtime_error("PDF documents need the report layer, which this build lacks");
+}
+
 void SaveServiceDocumentPdf(const std::string&, const std::string&, const std::string&) {
   throw std::runtime_error("PDF documents need the report layer, which this build lacks");
 }

@@ -184,6 +184,11 @@ class TMainForm : public QMainWindow, private TInputHost {
   // "vek_calculation.pdf" in the current directory and handed to the desktop. Every
   // failure is a message box, and then nothing is written or opened.
   void MItemHeadPrintFullClick();
+  // The calculation of the whole project bound as one PDF (MainFormProjectCalculation.cpp):
+  // an admin command; asks for the file, shows its progress with Cancel, opens the file.
+  void MItemHeadPrintProjectClick();
+  // The file dialog of that PDF; tests answer it.
+  void SetPdfFileDialog(TFileDialog dialog) { FPdfFileDialog = std::move(dialog); }
   // How long a full print waits for the document service.
   void SetDocumentServiceTimeout(int timeoutMs) { FDocumentServiceTimeoutMs = timeoutMs; }
   TVekPrintOut& VekFullPrintOut() { return *FVekFullPrintOut; }
@@ -340,6 +345,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   TProofBreakdownForm* FProofBreakdownForm = nullptr;
   TFileDialog FOpenFileDialog;
   TFileDialog FSaveFileDialog;
+  TFileDialog FPdfFileDialog;
   std::unique_ptr<TUpdateChecker> FUpdateChecker;
   TUpdaterForm* FUpdaterForm = nullptr;
   TDetailInformationVekForm* FDetailVekForm = nullptr;
@@ -372,6 +378,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   QAction* MItemHeadCalculate = nullptr;
   QAction* MItemHeadCalculateAll = nullptr;
   QAction* MItemHeadPrint = nullptr;
+  QAction* MItemHeadPrintProject = nullptr;
   QAction* MItemHeadPrintDocs = nullptr;
   QAction* MItemHeadPrintTenderText = nullptr;
   QAction* MItemHeadPrintPartsList = nullptr;

@@ -153,6 +153,8 @@ void TMainForm::CreateMenu() {
   MItemHeadCalculateAll =
       item("MItemHeadCalculateAll", "calculateall", QKeySequence(Qt::SHIFT | Qt::Key_F9));
   MItemHeadPrint = item("MItemHeadPrint", "print", QKeySequence(Qt::Key_F3));
+  MItemHeadPrintProject = item("MItemHeadPrintProject", "printproject", QKeySequence());
+  MItemHeadPrintProject->setVisible(false);  // an admin command
   MItemHeadPrintTenderText = item("MItemHeadPrintTenderText", "tendertext", QKeySequence());
   MItemHeadPrintPartsList = item("MItemHeadPrintPartsList", "partslist", QKeySequence());
   MItemHeadDocs = item("MItemHeadDocs", "docs", QKeySequence());
@@ -189,6 +191,7 @@ void TMainForm::CreateMenu() {
   MBarHead->addAction(MItemHeadCalculate);
   MBarHead->addAction(MItemHeadCalculateAll);
   MBarHead->addAction(MItemHeadPrint);
+  MBarHead->addAction(MItemHeadPrintProject);
   MBarHead->addAction(MItemHeadPrintDocs);
   separator();
   MBarHead->addAction(MItemHeadDocs);

@@ -1,5 +1,6 @@
 // The full print: the calculation document of the selected component, fetched from the
-// document service or rendered in-process, written to "vek_calculation.pdf" and opened.
+// document service or rendered in-process, written to "vek_calculation.pdf" and opened; and
+// the calculation of the whole project bound as one PDF the user names.
 #include <exception>
 #include <optional>
 #include <string>
@@ -7,16 +8,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
 
 #include "calcdoc/CalculationDocument.h"
+#include "calcdoc/ProjectCalculationDocument.h"
+#include "documents/ProjectCalculation.h"
 #include "documents/VekPrintOut.h"
 #include "language/Language.h"
 #include "online/DocumentService.h"
 #include "ui/dialogs/DesktopService.h"
 #include "ui/dialogs/MessageService.h"
 #include "ui/mainwindow/MainForm.h"
+#include "ui/mainwindow/OpenProgress.h"
 #include "ui/mainwindow/VekApplication.h"
 
 namespace vek {
@@ -24,6 +30,8 @@ namespace {
 
 // The file every full print writes, relative to the current directory.
 constexpr const char* kCalculationFileName = "vek_calculation.pdf";
+// The name the whole project's calculation proposes for a project not saved yet.
+constexpr const char* kProjectCalculationFileName = "vek_project_calculation.pdf";
 
 QString Composed(const char* key, const std::vector<QString>& args) {
   std::vector<std::string> texts;
@@ -32,15 +40,6 @@ QString Composed(const char* key, const std::vector<QString>& args) {
   }
   return DisplayText(QString::fromStdString(Language().PrintL(key, texts)));
 }
-
-// Shows the wait cursor while it lives.
-class TBusyCursor {
- public:
-  TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-  TBusyCursor(const TBusyCursor&) = delete;
-  TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 // The transport's failure in the user's language; Qt's own texts are English.
 QString NetworkErrorText(QNetworkReply::NetworkError error) {
@@ -177,6 +176,71 @@ void TMainForm::MItemHeadPrintFullClick() {
   // current directory is later.
   const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(kCalculationFileName));
   if (WriteDocument(path, *pdf)) {
+    DesktopService().OpenUrl(QUrl::fromLocalFile(path));
+  }
+}
+
+}  // namespace vek
+
+namespace vek {
+
+void TMainForm::MItemHeadPrintProjectClick() {
+  const TVekProject* project = FSession.GetProject();
+  if (FIsFullPrintRunning || project == nullptr || !IsAdminMode()) {
+    return;
+  }
+  FIsFullPrintRunning = true;
+  struct TDone {
+    bool& Flag;
+    ~TDone() { Flag = false; }
+  } done{FIsFullPrintRunning};
+
+  CommitComponentEdits();
+  TProjectCalculation binder;
+  try {
+    binder = BuildProjectCalculation(*project, TPrintContext{&FSettings, {}});
+  } catch (...) {
+    MessageService().ShowError(UncaughtErrorText(std::current_exception()));
+    return;
+  }
+  if (binder.DocumentCount() == 0) {
+    MessageService().ShowInformation(Text("ProjectCalculationNoResult"));
+    return;
+  }
+  // Beside the project file and named after it, once it has one.
+  const QFileInfo projectFile(Filename());
+  const QString proposed =
+      Filename().isEmpty()
+          ? QDir::current().absoluteFilePath(QString::fromLatin1(kProjectCalculationFileName))
+          : projectFile.absoluteDir().absoluteFilePath(projectFile.completeBaseName() +
+                                                       QStringLiteral(".pdf"));
+  if (!FPdfFileDialog) {
+    FPdfFileDialog = [this](const QString& proposedName) {
+      return QFileDialog::getSaveFileName(this, Text("MItemHeadPrintProject"), proposedName,
+                                          Text("ProjectCalculationFilter"));
+    };
+  }
+  QString path = FPdfFileDialog(proposed);
+  if (path.isEmpty()) {
+    return;
+  }
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    path += QStringLiteral(".pdf");
+  }
+  path = QFileInfo(path).absoluteFilePath();
+  std::optional<QByteArray> pdf;
+  try {
+    const TBusyCursor busy;
+    TOpenProgress progress(this, Text("ProjectCalculationProgress"), Text("BtCancel"));
+    const TProgress step = progress.Progress();
+    pdf = RenderProjectCalculation(binder, step);
+  } catch (const std::exception& error) {
+    MessageService().ShowError(
+        Composed("FullPrintRenderFailed", {QString::fromStdString(error.what())}));
+    return;
+  }
+  // Cancelled: nothing is written, an earlier file stays.
+  if (pdf && WriteDocument(path, *pdf)) {
     DesktopService().OpenUrl(QUrl::fromLocalFile(path));
   }
 }

@@ -157,6 +157,7 @@ void TMainForm::RegisterHints() {
       {MItemHeadCalculate, "TTipHeadCalculate"},
       {MItemHeadCalculateAll, "TTipHeadCalculateAll"},
       {MItemHeadPrint, "TTipHeadPrint"},
+      {MItemHeadPrintProject, "TTipHeadPrintProject"},
       {MItemHeadPrintDocs, "TTipHeadPrintDocs"},
       {MItemHeadDocs, "TTipHeadDocs"},
       {MItemHeadOptions, "TTipHeadOptions"},

@@ -95,6 +95,7 @@ void TMainForm::OnActivateForm() {
     ShowResultState();
   }
   MItemHeadPrint->setEnabled(settings.IsPassword);
+  MItemHeadPrintProject->setVisible(settings.IsPassword);
   UpdateNonStandardSizeItem();
 }
 

@@ -32,6 +32,8 @@ void TMainForm::CreatePrintOuts() {
       FrxTenderTextPrint.get(), TVEKPrintType::TENDER_TEXT_PRINT, nullptr, -1, context);
 
   connect(MItemHeadPrint, &QAction::triggered, this, [this] { MItemHeadPrintFullClick(); });
+  connect(MItemHeadPrintProject, &QAction::triggered, this,
+          [this] { MItemHeadPrintProjectClick(); });
   connect(MItemHeadPrintPartsList, &QAction::triggered, this,
           [this] { MItemHeadPrintPartsListClick(); });
   connect(MItemHeadPrintTenderText, &QAction::triggered, this,

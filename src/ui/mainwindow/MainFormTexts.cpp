@@ -27,6 +27,7 @@ namespace {
 // Controls whose text key is their own name.
 constexpr const char* kOwnNameKeys[] = {
     "MItemHeadCalculateAll",
+    "MItemHeadPrintProject",
     "MItemHeadPrintPartsList",
     "MItemHeadPrintTenderText",
     "ExpanderPSMProject",
