@@ -6,6 +6,7 @@
 #include "DocumentsReport.h"
 #include "VekCli.h"
 #include "pdf/DocumentPdf.h"
+#include "language/Language.h"
 #include "session/VekSession.h"
 
 namespace vek {
@@ -44,8 +45,20 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
     return kExitFileError;
   }
   const TSeparatorScope separator(options.Separator);
-  SaveDocumentPdf(type, *loaded.Session.GetProject(), PrintContext(loaded.Settings, options),
-                  *options.Pdf);
+  const std::vector<TMissingResult> missing =
+      SaveDocumentPdf(type, *loaded.Session.GetProject(), PrintContext(loaded.Settings, options),
+                      *options.Pdf);
+  // An order that silently lacks positions is worse than none: name each, and fail unless
+  // the caller accepts an incomplete list.
+  for (const TMissingResult& position : missing) {
+    err << "vek-cli: " << position.Position << ": " << Language().PrintL("RNoResult", {position.Reason})
+        << (options.AllowIncomplete ? "" : "; not in the list") << "\n";
+  }
+  if (!missing.empty() && !options.AllowIncomplete) {
+    err << "vek-cli: " << missing.size() << " position(s) without a result are missing from "
+        << *options.Pdf << " (written); --allow-incomplete accepts that\n";
+    return kExitIncomplete;
+  }
   return kExitSuccess;
 }
 

@@ -48,6 +48,8 @@ std::optional<std::string> ParseDocuments(const std::vector<std::string>& args,
         return "--pdf needs a file name";
       }
       options.Pdf = value;
+    } else if (command == TDocumentCommand::PROJECT_PDF && arg == "--allow-incomplete") {
+      options.AllowIncomplete = true;
     } else if (isReport && take("--position", value)) {
       options.Position = value;
     } else if (isReport && arg == "--all") {

@@ -29,7 +29,7 @@ constexpr const char* kUsage =
     "       vek-cli rewrite IN.vek OUT.vek [--admin]\n"
     "       vek-cli documents FILE.vek [--lang de|en] [--sep .|,] [--today TEXT] [--admin]\n"
     "       vek-cli parts-list FILE.vek --pdf OUT.pdf [--lang de|en] [--sep .|,] [--today TEXT]\n"
-    "                          [--admin]\n"
+    "                          [--admin] [--allow-incomplete]\n"
     "       vek-cli tender-text FILE.vek --pdf OUT.pdf [same options as parts-list]\n"
     "       vek-cli report FILE.vek (--position MARK | --all) --pdf OUT.pdf --admin\n"
     "                      [--lang de|en] [--sep .|,] [--today TEXT] [--service URL]\n"
@@ -66,12 +66,12 @@ void PrintHelp(std::ostream& out) {
          "  Reads and calculates the project as calc does and prints the rows of the parts\n"
          "  list and the tender texts exactly as the documents show them, as one JSON\n"
          "  object: {\"components\":[{\"position\",\"serviceData\"}],\n"
-         "  \"partsList\":[{\"Number\",\"Position\",\"CountVek\",\"Vek\"}],\n"
-         "  \"tenderText\":[{\"MatPos\",\"Count\",\"Description\"}]}. \"serviceData\" is the\n"
+         "  \"partsList\":[{\"Number\",\"Position\",\"CountVek\",\"Unit\",\"Vek\"}],\n"
+         "  \"tenderText\":[{\"MatPos\",\"Count\",\"Unit\",\"Description\"}]}. \"serviceData\" is the\n"
          "  object sent to the document service for the component's calculation document\n"
          "  ({\"docxPath\",\"responseType\",\"args\"}). A component without a result has\n"
-         "  \"serviceData\" null, keeps an empty parts-list row and adds no tender row; why it\n"
-         "  has none goes to stderr.\n"
+         "  \"serviceData\" null, keeps its parts-list row (whose \"Vek\" says why) and adds no\n"
+         "  tender row; why it has none goes to stderr.\n"
          "  --lang de|en language of the texts; German by default\n"
          "  --sep .|,    decimal separator of the numbers; \".\" by default\n"
          "  --today TEXT the date of printing as the documents show it; today's date\n"
@@ -87,7 +87,10 @@ void PrintHelp(std::ostream& out) {
          "  on every page, \"page/pages\") to OUT.pdf; the options are those of documents,\n"
          "  --today and --admin now visible in the header and the footer. Needs no display.\n"
          "  OUT.pdf is replaced only by a complete file; one that cannot be written is an\n"
-         "  error (exit code 1). A build without the window (VEK_BUILD_GUI=OFF) lacks the\n"
+         "  error (exit code 1). Positions without a result keep their parts-list row, which\n"
+         "  says so, but are missing from the order: each is named on stderr and the command\n"
+         "  ends with exit code 3 (the PDF is still written) unless --allow-incomplete is\n"
+         "  given. A build without the window (VEK_BUILD_GUI=OFF) lacks the\n"
          "  report layer and says so.\n\n"
          "report FILE.vek (--position MARK | --all) --pdf OUT.pdf --admin [--lang de|en]\n"
          "       [--sep .|,] [--today TEXT] [--service URL]\n"
@@ -114,7 +117,8 @@ void PrintHelp(std::ostream& out) {
          "Projects with the special anchor or a length above 950 mm need the admin mode of\n"
          "the program: without --admin they are refused, with --admin they are read.\n\n"
          "Exit codes: 0 success, 1 the file could not be read or written, or any other\n"
-         "failure (out of memory included), with a message; 2 usage error.\n";
+         "failure (out of memory included), with a message; 2 usage error; 3 parts-list or\n"
+         "tender-text written without positions that have no result.\n";
 }
 
 }  // namespace
