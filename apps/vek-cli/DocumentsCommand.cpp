@@ -5,8 +5,8 @@
 #include "DocumentsOptions.h"
 #include "DocumentsReport.h"
 #include "VekCli.h"
-#include "pdf/DocumentPdf.h"
 #include "language/Language.h"
+#include "pdf/DocumentPdf.h"
 #include "session/VekSession.h"
 
 namespace vek {
@@ -45,13 +45,13 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
     return kExitFileError;
   }
   const TSeparatorScope separator(options.Separator);
-  const std::vector<TMissingResult> missing =
-      SaveDocumentPdf(type, *loaded.Session.GetProject(), PrintContext(loaded.Settings, options),
-                      *options.Pdf);
+  const std::vector<TMissingResult> missing = SaveDocumentPdf(
+      type, *loaded.Session.GetProject(), PrintContext(loaded.Settings, options), *options.Pdf);
   // An order that silently lacks positions is worse than none: name each, and fail unless
   // the caller accepts an incomplete list.
   for (const TMissingResult& position : missing) {
-    err << "vek-cli: " << position.Position << ": " << Language().PrintL("RNoResult", {position.Reason})
+    err << "vek-cli: " << position.Position << ": "
+        << Language().PrintL("RNoResult", {position.Reason})
         << (options.AllowIncomplete ? "" : "; not in the list") << "\n";
   }
   if (!missing.empty() && !options.AllowIncomplete) {

@@ -248,7 +248,7 @@ std::unique_ptr<TReport> PrepareCalculationDocument(std::string_view text) {
   report.SetVariable("RFooterSoftwareVersion",
                      language.PrintL("RFooterSoftwareVersion", {request.Args.at("version")}));
   report.SetMarkupVariable("AdjustableText",
-                     *report.Variable(request.Template->Adjustable ? "TxtYes" : "TxtNo"));
+                           *report.Variable(request.Template->Adjustable ? "TxtYes" : "TxtNo"));
   // Results that are not a pass are set in red, also an empty or unknown one.
   const std::string pass = language.PrintL("RPass");
   report.SetVariable("OverallFailed", request.Args.at("okko_sum") == pass ? "" : "1");

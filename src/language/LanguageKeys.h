@@ -7,7 +7,7 @@ namespace vek {
 
 // Every key of the language tables, in the order in which both tables are
 // filled. The tables and their tests are checked against this one list.
-inline constexpr std::array<std::string_view, 340> kLanguageKeys = {
+inline constexpr std::array<std::string_view, 353> kLanguageKeys = {
     "SoftwareName",
     "LShortCut",
     "TrevaskURL",
@@ -310,6 +310,19 @@ inline constexpr std::array<std::string_view, 340> kLanguageKeys = {
     "RDescVek2",
     "RDescVek3",
     "RDescVek4",
+    "BtCopyPath",
+    "MsgFileNotOpened",
+    "MsgAddressNotOpened",
+    "RDescVek5",
+    "RUnit",
+    "RUnitPieces",
+    "RTotal",
+    "RTotalPositions",
+    "RNoResult",
+    "RNoResultNotCalculated",
+    "RNoResultNoVariant",
+    "RNoResultBanner",
+    "RNoResultAsk",
     "RDescVek6",
     "3.1.1_structural_safety_posA",
     "3.1.2_structural_safety_posB",

@@ -242,9 +242,8 @@ double TReport::PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, 
     placed.Alert = alerted;
     if (shown.Grow) {
       // An empty text has no line to make room for, so a row can leave a box unused.
-      const double needed = placed.Lines.empty() || IsEmpty(runs)
-                                ? 0
-                                : placed.Lines.back().Bottom - placed.Box.top();
+      const double needed =
+          placed.Lines.empty() || IsEmpty(runs) ? 0 : placed.Lines.back().Bottom - placed.Box.top();
       placed.Box.setHeight(std::max(box.Height, needed));
       if (needed > box.Height + kFitTolerance) {
         grown.emplace_back(box.Top + box.Height, shift + needed - box.Height);
@@ -404,9 +403,8 @@ void TReport::Prepare() {
         }
       }
       const auto variable = FVariables.find(name);
-      return variable == FVariables.end()
-                 ? TFound{}
-                 : TFound{&variable->second.Text, variable->second.Markup};
+      return variable == FVariables.end() ? TFound{}
+                                          : TFound{&variable->second.Text, variable->second.Markup};
     };
   };
 

@@ -25,8 +25,8 @@
 //              that still does not fit wraps and grows as with "grow"; in the page
 //              footer it goes down to 60 % of "fontSize" instead), "markup" (false: the
 //              template's own tags in the box are shown as text; a value of a variable or
-//              field is never markup unless it is the program's own text), "alertWhen" (a name: when it resolves to a
-//              non-empty text the box is set bold and in red)
+//              field is never markup unless it is the program's own text), "alertWhen" (a name:
+//              when it resolves to a non-empty text the box is set bold and in red)
 //   "rule":    "x1", "y1", "x2", "y2"; optional "lineWidth" (mm); an end below a grown
 //              text moves down with it
 //   "picture": "left", "top", "width", "height", "resource"

@@ -109,9 +109,8 @@ int TTextLayouter::FontIndex(double pointSize, bool bold, TScript script) {
 
 double TTextLayouter::Advance(int font, QStringView character) {
   TFontEntry& entry = *FFonts[static_cast<std::size_t>(font)];
-  const char32_t code = character.size() == 2
-                            ? QChar::surrogateToUcs4(character[0], character[1])
-                            : static_cast<char32_t>(character[0].unicode());
+  const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                              : static_cast<char32_t>(character[0].unicode());
   const auto it = entry.Advances.constFind(code);
   if (it != entry.Advances.constEnd()) {
     return *it;
@@ -267,9 +266,9 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const std::vector<TTextRu
               piece[c].isHighSurrogate() && c + 1 < piece.size() && piece[c + 1].isLowSurrogate()
                   ? 2
                   : 1;
-          const double advance = Advance(font, QStringView(piece).mid(c, length)) / kLayoutDotsPerMm;
-          if (widths.back() + taken + advance > innerWidth &&
-              (c > from || !lines.back().empty())) {
+          const double advance =
+              Advance(font, QStringView(piece).mid(c, length)) / kLayoutDotsPerMm;
+          if (widths.back() + taken + advance > innerWidth && (c > from || !lines.back().empty())) {
             if (c > from) {
               const QString part = piece.mid(from, c - from);
               append(part, font, shift, measure(part));

@@ -47,8 +47,10 @@ const TRowCase kRowCases[] = {
        {"VEK-NJ mit", "VEK-SetJ oder",
         "liefern.\nProfilgröße (1 bis 8): 3\nLänge L: 550 mm\n"
         "Abstand zur Deckenplatte e: 40 mm\nVorbehaltlich"}},
-      {"2", "6", {"VEK-A mit", "VEK-Set oder", "(1 bis 8): 5\nLänge L: 700 mm\n",
-                   "Deckenplatte e: 37,5 mm"}}}},
+      {"2",
+       "6",
+       {"VEK-A mit", "VEK-Set oder", "(1 bis 8): 5\nLänge L: 700 mm\n",
+        "Deckenplatte e: 37,5 mm"}}}},
     {"equal anchors share one tender row that counts both",
      {{"W1", 2, kNJ3}, {"W2", 3, kNJ3}},
      {{"1", "W1", "4", "Stk.", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"},
@@ -149,7 +151,8 @@ TEST(DocumentRowsTest, PositionsWithoutAResultAreNamedWithWhyAndLeftOutOfTheTota
   TVek& failing = *project->GetVekComponentList()[2]->GetVek();
   failing.SetSelectedVEKResult(TVek::EmptyVEKResult());
   failing.SetState(TVEKSignal::CALC);
-  for (const TVEKPrintType type : {TVEKPrintType::PARTS_LIST_PRINT, TVEKPrintType::TENDER_TEXT_PRINT}) {
+  for (const TVEKPrintType type :
+       {TVEKPrintType::PARTS_LIST_PRINT, TVEKPrintType::TENDER_TEXT_PRINT}) {
     test::TFakeTemplate report;
     TVekPrintOut printOut(&report, type, project.get(), -1);
     if (type == TVEKPrintType::PARTS_LIST_PRINT) {

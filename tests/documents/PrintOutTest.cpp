@@ -141,9 +141,9 @@ TEST_F(PrintOutTest, TheCursorWalksTheRowsAndEndsAfterTheLast) {
   TVekPrintOut parts(&report, TVEKPrintType::PARTS_LIST_PRINT, project.get(), -1);
   TReportDataSet dataSet = CreatePartsListDataSet();
   EXPECT_EQ(dataSet.UserName(), "FrxUDSPartsList");
-  EXPECT_EQ(dataSet.Fields(), (std::vector<std::string>{"RNumberValue", "RPositionValue",
-                                                        "RCountVekValue", "RUnitValue",
-                                                        "RVekValue"}));
+  EXPECT_EQ(dataSet.Fields(),
+            (std::vector<std::string>{"RNumberValue", "RPositionValue", "RCountVekValue",
+                                      "RUnitValue", "RVekValue"}));
   parts.SetFrxUserDataSet(&dataSet);
   parts.CreatePartsList();
 
@@ -164,9 +164,8 @@ TEST_F(PrintOutTest, TheCursorWalksTheRowsAndEndsAfterTheLast) {
   // A document without rows ends at once.
   TReportDataSet tenderSet = CreateTenderTextDataSet();
   EXPECT_EQ(tenderSet.UserName(), "FrxUDSTenderText");
-  EXPECT_EQ(tenderSet.Fields(),
-            (std::vector<std::string>{"RMatPosValue", "RCountValue", "RUnitValue",
-                                      "RDescriptionValue"}));
+  EXPECT_EQ(tenderSet.Fields(), (std::vector<std::string>{"RMatPosValue", "RCountValue",
+                                                          "RUnitValue", "RDescriptionValue"}));
   const auto empty = test::MakeProject({{"W1", 1, std::nullopt}});
   TVekPrintOut tender(&report, TVEKPrintType::TENDER_TEXT_PRINT, empty.get(), -1);
   tender.SetFrxUserDataSet(&tenderSet);

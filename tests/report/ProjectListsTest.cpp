@@ -61,8 +61,8 @@ const TPlacedText* Find(const TReportPage& page, QString text) {
 }
 
 TEST(ProjectLists, WhatAUserTypedIsPrintedAsTypedNeverAsMarkup) {
-  for (const char* typed : {"Haus <B> & Co", "<b>fett</b>", "<sub>x</sub>", "&amp;", "a<b",
-                            "</b>", "x<sup>2</sup>"}) {
+  for (const char* typed :
+       {"Haus <B> & Co", "<b>fett</b>", "<sub>x</sub>", "&amp;", "a<b", "</b>", "x<sup>2</sup>"}) {
     const auto project = Project(typed, typed);
     const TLists lists(*project);
     for (const TReport* report : {&lists.Parts, &lists.Tender}) {

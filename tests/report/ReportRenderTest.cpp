@@ -87,9 +87,8 @@ TEST(ReportPagination, PagesFollowBandHeightsWithHeaderAndFooterOnEveryPage) {
       EXPECT_NEAR(footerTop, 297 - 10 - 10, 1e-9);
       EXPECT_LE(lowestRow, footerTop + 1e-9);
       rows += bands[TBandKind::BODY] - (p + 1 == testCase.Pages ? 1 : 0);
-      EXPECT_EQ(bands[TBandKind::COLUMN_HEADER], bands[TBandKind::BODY] > (p + 1 == testCase.Pages)
-                                                     ? 1
-                                                     : 0)
+      EXPECT_EQ(bands[TBandKind::COLUMN_HEADER],
+                bands[TBandKind::BODY] > (p + 1 == testCase.Pages) ? 1 : 0)
           << "column titles above the rows of every page";
       const QString number = QString("%1/%2").arg(p + 1).arg(testCase.Pages);
       EXPECT_TRUE(PageTexts(page).contains(number)) << number.toStdString();

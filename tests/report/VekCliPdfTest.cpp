@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -172,6 +173,59 @@ TEST(VekCliPdf, FailuresGiveTheirExitCodeAMessageAndNoFile) {
   }
   EXPECT_TRUE(QDir(dir.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
   EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+TEST(VekCliPdf, PositionsWithoutAResultAreNamedAndEndWithThreeUnlessAllowed) {
+  QTemporaryDir dir;
+  const QString project = dir.filePath("gaps.vek");
+  {
+    const auto sample = LoadProjectFromFile(VEK_EXAMPLES_DIR "/small-project.vek");
+    TVekProject gaps;
+    gaps.AddVekComponent(std::make_unique<TVekComponent>(
+        std::make_unique<TVek>(*sample->GetVekComponentList().at(0)->GetVek()), "OK-1", "Wand", 2));
+    // A fresh design case lacks its loads: it cannot be calculated.
+    gaps.AddVekComponent(
+        std::make_unique<TVekComponent>(std::make_unique<TVek>(), "LEER-2", "Wand", 16));
+    SaveProjectToFile(gaps, project.toStdString());
+  }
+  for (const char* command : {"parts-list", "tender-text"}) {
+    SCOPED_TRACE(command);
+    const QString pdf = dir.filePath(QString(command) + ".pdf");
+    const TRun strict = RunCli({command, project, "--pdf", pdf});
+    EXPECT_EQ(strict.Code, 3);
+    EXPECT_TRUE(strict.Err.contains("LEER-2: kein Ergebnis")) << strict.Err.toStdString();
+    EXPECT_FALSE(strict.Err.contains("OK-1:")) << strict.Err.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf)) << "the list is still written";
+    if (QString(command) == "parts-list") {
+      EXPECT_TRUE(PdfText(pdf, {}).contains(QString::fromUtf8("kein Ergebnis — nicht berechnet")));
+    }
+    QFile::remove(pdf);
+    const TRun allowed = RunCli({command, project, "--pdf", pdf, "--allow-incomplete"});
+    EXPECT_EQ(allowed.Code, 0) << allowed.Err.toStdString();
+    EXPECT_TRUE(allowed.Err.contains("LEER-2")) << "still named";
+    EXPECT_TRUE(QFile::exists(pdf));
+  }
+}
+
+TEST(VekCliPdf, AMarkTooLongForAPageIsRefusedQuickly) {
+  QTemporaryDir dir;
+  const QString project = dir.filePath("long.vek");
+  {
+    const auto sample = LoadProjectFromFile(VEK_EXAMPLES_DIR "/small-project.vek");
+    TVekProject hostile;
+    hostile.AddVekComponent(std::make_unique<TVekComponent>(
+        std::make_unique<TVek>(*sample->GetVekComponentList().at(0)->GetVek()),
+        std::string(100'000, 'X'), "Wand", 1));
+    SaveProjectToFile(hostile, project.toStdString());
+  }
+  const QString pdf = dir.filePath("out.pdf");
+  QElapsedTimer timer;
+  timer.start();
+  const TRun run = RunCli({"parts-list", project, "--pdf", pdf});
+  EXPECT_LT(timer.elapsed(), 5000) << "calculation and start-up included";
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_TRUE(run.Err.contains("taller than a page")) << run.Err.left(300).toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
 }
 
 }  // namespace
