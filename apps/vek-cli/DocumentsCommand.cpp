@@ -1,15 +1,49 @@
 // The document commands of vek-cli: the rows as JSON, and each document as a PDF file.
 #include "DocumentsCommand.h"
 
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
 #include "CliCommon.h"
 #include "DocumentsOptions.h"
 #include "DocumentsReport.h"
 #include "VekCli.h"
+#include "documents/ListExport.h"
+#include "documents/VariableTemplate.h"
 #include "language/Language.h"
 #include "pdf/DocumentPdf.h"
 #include "session/VekSession.h"
 
 namespace vek {
+
+namespace {
+
+// Writes beside the target and renames, so that an existing file is replaced only by a
+// complete one; throws std::runtime_error naming the file.
+void WriteFileReplacing(const std::string& path, const std::string& content) {
+  const std::filesystem::path target(path);
+  std::filesystem::path temporary = target;
+  temporary += ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      throw std::runtime_error("cannot write " + path);
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, target, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    throw std::runtime_error("cannot write " + path);
+  }
+}
+
+}  // namespace
 
 int Documents(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TDocumentsOptions options;
@@ -37,7 +71,7 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
   if (const auto problem = ParseDocuments(args, options, TDocumentCommand::PROJECT_PDF)) {
     return UsageError(err, *problem);
   }
-  if (ReportLayerMissing(args[0], err)) {
+  if (options.Pdf && ReportLayerMissing(args[0], err)) {
     return kExitFileError;
   }
   TDocumentsProject loaded;
@@ -45,8 +79,24 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
     return kExitFileError;
   }
   const TSeparatorScope separator(options.Separator);
-  const std::vector<TMissingResult> missing = SaveDocumentPdf(
-      type, *loaded.Session.GetProject(), PrintContext(loaded.Settings, options), *options.Pdf);
+  const TVekProject& project = *loaded.Session.GetProject();
+  const TPrintContext context = PrintContext(loaded.Settings, options);
+  std::vector<TMissingResult> missing;
+  if (options.Pdf) {
+    missing = SaveDocumentPdf(type, project, context, *options.Pdf);
+  }
+  if (options.Csv) {
+    TVariableTemplate variables;
+    TVekPrintOut printOut(&variables, type, &project, -1, context);
+    if (type == TVEKPrintType::PARTS_LIST_PRINT) {
+      printOut.CreatePartsList();
+    } else {
+      printOut.CreateTenderText();
+    }
+    WriteFileReplacing(*options.Csv, ListCsv(ListTable(printOut)));
+    missing = printOut.GetMissingResults();
+  }
+  const std::string written = options.Pdf ? *options.Pdf : *options.Csv;
   // An order that silently lacks positions is worse than none: name each, and fail unless
   // the caller accepts an incomplete list.
   for (const TMissingResult& position : missing) {
@@ -56,7 +106,7 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
   }
   if (!missing.empty() && !options.AllowIncomplete) {
     err << "vek-cli: " << missing.size() << " position(s) without a result are missing from "
-        << *options.Pdf << " (written); --allow-incomplete accepts that\n";
+        << written << " (written); --allow-incomplete accepts that\n";
     return kExitIncomplete;
   }
   return kExitSuccess;

@@ -48,6 +48,11 @@ std::optional<std::string> ParseDocuments(const std::vector<std::string>& args,
         return "--pdf needs a file name";
       }
       options.Pdf = value;
+    } else if (command == TDocumentCommand::PROJECT_PDF && take("--csv", value)) {
+      if (!missing && value.empty()) {
+        return "--csv needs a file name";
+      }
+      options.Csv = value;
     } else if (command == TDocumentCommand::PROJECT_PDF && arg == "--allow-incomplete") {
       options.AllowIncomplete = true;
     } else if (isReport && take("--position", value)) {
@@ -73,7 +78,10 @@ std::optional<std::string> ParseDocuments(const std::vector<std::string>& args,
   if (!options.File) {
     return name + " needs FILE.vek";
   }
-  if (takesPdf && !options.Pdf) {
+  if (command == TDocumentCommand::PROJECT_PDF && !options.Pdf && !options.Csv) {
+    return name + " needs --pdf OUT.pdf or --csv OUT.csv";
+  }
+  if (isReport && !options.Pdf) {
     return name + " needs --pdf OUT.pdf";
   }
   if (isReport && options.Position.has_value() == options.All) {

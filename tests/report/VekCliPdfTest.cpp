@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "project/ProjectFile.h"
 
 namespace vek {
@@ -226,6 +228,74 @@ TEST(VekCliPdf, AMarkTooLongForAPageIsRefusedQuickly) {
   EXPECT_EQ(run.Code, 1);
   EXPECT_TRUE(run.Err.contains("taller than a page")) << run.Err.left(300).toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Reads a CSV file with Python's csv module, as a spreadsheet's importer would, and
+// answers its rows as JSON.
+nlohmann::json ReadCsv(const QString& path, const QString& separator) {
+  QProcess python;
+  python.start("python3", {"-c",
+                           "import csv,json,sys\n"
+                           "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                           "  print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))\n",
+                           path, separator});
+  EXPECT_TRUE(python.waitForFinished(30000));
+  return nlohmann::json::parse(python.readAllStandardOutput().toStdString());
+}
+
+TEST(VekCliPdf, CsvHoldsEveryRowOfTheDocumentsAsTheyShowThem) {
+  QTemporaryDir dir;
+  const QString project = dir.filePath("lists.vek");
+  {
+    const auto sample = LoadProjectFromFile(VEK_EXAMPLES_DIR "/small-project.vek");
+    TVekProject lists;
+    const TVek& vek = *sample->GetVekComponentList().at(0)->GetVek();
+    for (const char* mark : {"=HYPERLINK(\"x\")", "Haus A; \"Nord\"", "-12"}) {
+      lists.AddVekComponent(
+          std::make_unique<TVekComponent>(std::make_unique<TVek>(vek), mark, "Wand", 3));
+    }
+    SaveProjectToFile(lists, project.toStdString());
+  }
+  QProcess documents;
+  documents.start(QStringLiteral(VEK_CLI), {"documents", project, "--sep", ","});
+  ASSERT_TRUE(documents.waitForFinished(60000));
+  const nlohmann::json rows =
+      nlohmann::json::parse(documents.readAllStandardOutput().toStdString());
+  const struct {
+    const char* Command;
+    const char* Member;
+    std::vector<std::string> Fields;
+    const char* Sep;
+    const char* Separator;
+  } cases[] = {
+      {"parts-list", "partsList", {"Number", "Position", "CountVek", "Unit", "Vek"}, ",", ";"},
+      {"tender-text", "tenderText", {"MatPos", "Count", "Unit", "Description"}, ".", ","},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Command);
+    const QString csv = dir.filePath(QString(c.Command) + ".csv");
+    const TRun run = RunCli({c.Command, project, "--csv", csv, "--sep", c.Sep});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("\xEF\xBB\xBF")) << "UTF-8 with a byte order mark";
+    const nlohmann::json table = ReadCsv(csv, c.Separator);
+    ASSERT_EQ(table.size(), rows[c.Member].size() + 1) << "one header line";
+    EXPECT_EQ(table[0].size(), c.Fields.size());
+    for (std::size_t r = 0; r < rows[c.Member].size(); ++r) {
+      for (std::size_t f = 0; f < c.Fields.size(); ++f) {
+        std::string expected = rows[c.Member][r][c.Fields[f]];
+        if (!expected.empty() && std::string("=+-@").find(expected[0]) != std::string::npos &&
+            c.Fields[f] == "Position") {
+          expected = "'" + expected;  // never read as a formula
+        }
+        if (std::string(c.Sep) == "." && c.Fields[f] == "Description") {
+          continue;  // the documents rows above carry the comma separator
+        }
+        EXPECT_EQ(table[r + 1][f], expected) << c.Fields[f] << " of row " << r + 1;
+      }
+    }
+  }
 }
 
 }  // namespace
