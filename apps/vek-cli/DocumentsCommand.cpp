@@ -8,6 +8,7 @@
 #include "CliCommon.h"
 #include "DocumentsOptions.h"
 #include "DocumentsReport.h"
+#include "ListXlsx.h"
 #include "VekCli.h"
 #include "documents/ListExport.h"
 #include "documents/VariableTemplate.h"
@@ -85,7 +86,7 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
   if (options.Pdf) {
     missing = SaveDocumentPdf(type, project, context, *options.Pdf);
   }
-  if (options.Csv) {
+  if (options.Csv || options.Xlsx) {
     TVariableTemplate variables;
     TVekPrintOut printOut(&variables, type, &project, -1, context);
     if (type == TVEKPrintType::PARTS_LIST_PRINT) {
@@ -93,10 +94,21 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
     } else {
       printOut.CreateTenderText();
     }
-    WriteFileReplacing(*options.Csv, ListCsv(ListTable(printOut)));
+    const TListTable table = ListTable(printOut);
+    if (options.Csv) {
+      WriteFileReplacing(*options.Csv, ListCsv(table));
+    }
+    if (options.Xlsx) {
+      WriteListXlsx(table,
+                    *variables.Variable(type == TVEKPrintType::PARTS_LIST_PRINT ? "RPartsList"
+                                                                                : "RTenderText"),
+                    *options.Xlsx);
+    }
     missing = printOut.GetMissingResults();
   }
-  const std::string written = options.Pdf ? *options.Pdf : *options.Csv;
+  const std::string written = options.Pdf   ? *options.Pdf
+                              : options.Csv ? *options.Csv
+                                            : *options.Xlsx;
   // An order that silently lacks positions is worse than none: name each, and fail unless
   // the caller accepts an incomplete list.
   for (const TMissingResult& position : missing) {

@@ -53,6 +53,11 @@ std::optional<std::string> ParseDocuments(const std::vector<std::string>& args,
         return "--csv needs a file name";
       }
       options.Csv = value;
+    } else if (command == TDocumentCommand::PROJECT_PDF && take("--xlsx", value)) {
+      if (!missing && value.empty()) {
+        return "--xlsx needs a file name";
+      }
+      options.Xlsx = value;
     } else if (command == TDocumentCommand::PROJECT_PDF && arg == "--allow-incomplete") {
       options.AllowIncomplete = true;
     } else if (isReport && take("--position", value)) {
@@ -78,8 +83,8 @@ std::optional<std::string> ParseDocuments(const std::vector<std::string>& args,
   if (!options.File) {
     return name + " needs FILE.vek";
   }
-  if (command == TDocumentCommand::PROJECT_PDF && !options.Pdf && !options.Csv) {
-    return name + " needs --pdf OUT.pdf or --csv OUT.csv";
+  if (command == TDocumentCommand::PROJECT_PDF && !options.Pdf && !options.Csv && !options.Xlsx) {
+    return name + " needs --pdf OUT.pdf, --csv OUT.csv or --xlsx OUT.xlsx";
   }
   if (isReport && !options.Pdf) {
     return name + " needs --pdf OUT.pdf";

@@ -177,17 +177,23 @@ TEST(VekCliPdf, FailuresGiveTheirExitCodeAMessageAndNoFile) {
   EXPECT_FALSE(QFile::exists(unwritable));
 }
 
+// Adds a component to the project.
+void AddComponent(TVekProject& project, std::unique_ptr<TVekComponent> component) {
+  project.AddVekComponent(component);
+}
+
 TEST(VekCliPdf, PositionsWithoutAResultAreNamedAndEndWithThreeUnlessAllowed) {
   QTemporaryDir dir;
   const QString project = dir.filePath("gaps.vek");
   {
     const auto sample = LoadProjectFromFile(VEK_EXAMPLES_DIR "/small-project.vek");
     TVekProject gaps;
-    gaps.AddVekComponent(std::make_unique<TVekComponent>(
-        std::make_unique<TVek>(*sample->GetVekComponentList().at(0)->GetVek()), "OK-1", "Wand", 2));
+    AddComponent(gaps, std::make_unique<TVekComponent>(
+                           std::make_unique<TVek>(*sample->GetVekComponentList().at(0)->GetVek()),
+                           "OK-1", "Wand", 2));
     // A fresh design case lacks its loads: it cannot be calculated.
-    gaps.AddVekComponent(
-        std::make_unique<TVekComponent>(std::make_unique<TVek>(), "LEER-2", "Wand", 16));
+    AddComponent(gaps,
+                 std::make_unique<TVekComponent>(std::make_unique<TVek>(), "LEER-2", "Wand", 16));
     SaveProjectToFile(gaps, project.toStdString());
   }
   for (const char* command : {"parts-list", "tender-text"}) {
@@ -215,9 +221,10 @@ TEST(VekCliPdf, AMarkTooLongForAPageIsRefusedQuickly) {
   {
     const auto sample = LoadProjectFromFile(VEK_EXAMPLES_DIR "/small-project.vek");
     TVekProject hostile;
-    hostile.AddVekComponent(std::make_unique<TVekComponent>(
-        std::make_unique<TVek>(*sample->GetVekComponentList().at(0)->GetVek()),
-        std::string(100'000, 'X'), "Wand", 1));
+    AddComponent(hostile,
+                 std::make_unique<TVekComponent>(
+                     std::make_unique<TVek>(*sample->GetVekComponentList().at(0)->GetVek()),
+                     std::string(100'000, 'X'), "Wand", 1));
     SaveProjectToFile(hostile, project.toStdString());
   }
   const QString pdf = dir.filePath("out.pdf");
@@ -251,8 +258,8 @@ TEST(VekCliPdf, CsvHoldsEveryRowOfTheDocumentsAsTheyShowThem) {
     TVekProject lists;
     const TVek& vek = *sample->GetVekComponentList().at(0)->GetVek();
     for (const char* mark : {"=HYPERLINK(\"x\")", "Haus A; \"Nord\"", "-12"}) {
-      lists.AddVekComponent(
-          std::make_unique<TVekComponent>(std::make_unique<TVek>(vek), mark, "Wand", 3));
+      AddComponent(lists,
+                   std::make_unique<TVekComponent>(std::make_unique<TVek>(vek), mark, "Wand", 3));
     }
     SaveProjectToFile(lists, project.toStdString());
   }
@@ -293,6 +300,70 @@ TEST(VekCliPdf, CsvHoldsEveryRowOfTheDocumentsAsTheyShowThem) {
           continue;  // the documents rows above carry the comma separator
         }
         EXPECT_EQ(table[r + 1][f], expected) << c.Fields[f] << " of row " << r + 1;
+      }
+    }
+  }
+}
+
+TEST(VekCliPdf, XlsxOpenedWithARealReaderHoldsEveryRowWithNumbersAsNumbers) {
+  QTemporaryDir dir;
+  const QString project = VEK_EXAMPLES_DIR "/several-positions.vek";
+  QProcess documents;
+  documents.start(QStringLiteral(VEK_CLI), {"documents", project, "--lang", "en"});
+  ASSERT_TRUE(documents.waitForFinished(60000));
+  const nlohmann::json rows =
+      nlohmann::json::parse(documents.readAllStandardOutput().toStdString());
+  const struct {
+    const char* Command;
+    const char* Member;
+    std::vector<std::string> Fields;
+    std::vector<bool> Numeric;
+  } cases[] = {
+      {"parts-list",
+       "partsList",
+       {"Number", "Position", "CountVek", "Unit", "Vek"},
+       {true, false, true, false, false}},
+      {"tender-text",
+       "tenderText",
+       {"MatPos", "Count", "Unit", "Description"},
+       {true, true, false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Command);
+    const QString xlsx = dir.filePath(QString(c.Command) + ".xlsx");
+    const TRun run =
+        RunCli({c.Command, project, "--xlsx", xlsx, "--lang", "en", "--allow-incomplete"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    QProcess python;
+    python.start(
+        "python3",
+        {"-c",
+         "import json,sys,openpyxl\n"
+         "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+         "print(json.dumps({'freeze': ws.freeze_panes, 'bold': ws['A1'].font.b,\n"
+         "  'widths': [ws.column_dimensions[chr(65+i)].width for i in range(ws.max_column)],\n"
+         "  'rows': [[c.value for c in r] for r in ws.iter_rows()]}))\n",
+         xlsx});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    const nlohmann::json book = nlohmann::json::parse(python.readAllStandardOutput().toStdString());
+    EXPECT_EQ(book["freeze"], "A2") << "the header row is frozen";
+    EXPECT_EQ(book["bold"], true);
+    const nlohmann::json& table = book["rows"];
+    ASSERT_EQ(table.size(), rows[c.Member].size() + 1);
+    ASSERT_EQ(table[0].size(), c.Fields.size());
+    for (const auto& width : book["widths"]) {
+      EXPECT_GT(width.get<double>(), 4);
+    }
+    for (std::size_t r = 0; r < rows[c.Member].size(); ++r) {
+      for (std::size_t f = 0; f < c.Fields.size(); ++f) {
+        const std::string expected = rows[c.Member][r][c.Fields[f]];
+        const nlohmann::json& cell = table[r + 1][f];
+        if (c.Numeric[f]) {
+          ASSERT_TRUE(cell.is_number()) << c.Fields[f] << " of row " << r + 1 << ": " << cell;
+          EXPECT_EQ(std::to_string(cell.get<long long>()), expected);
+        } else {
+          EXPECT_EQ(cell, expected) << c.Fields[f] << " of row " << r + 1;
+        }
       }
     }
   }
