@@ -186,23 +186,25 @@ TEST(VekCliPdf, PositionsWithoutAResultAreNamedAndEndWithThreeUnlessAllowed) {
   QTemporaryDir dir;
   const QString project = dir.filePath("gaps.vek");
   {
-    const auto sample = LoadProjectFromFile(VEK_EXAMPLES_DIR "/small-project.vek");
-    TVekProject gaps;
-    AddComponent(gaps, std::make_unique<TVekComponent>(
-                           std::make_unique<TVek>(*sample->GetVekComponentList().at(0)->GetVek()),
-                           "OK-1", "Wand", 2));
-    // A fresh design case lacks its loads: it cannot be calculated.
-    AddComponent(gaps,
-                 std::make_unique<TVekComponent>(std::make_unique<TVek>(), "LEER-2", "Wand", 16));
-    SaveProjectToFile(gaps, project.toStdString());
+    // The last component without the international wind procedure lacks its wind zone.
+    QFile example(VEK_EXAMPLES_DIR "/several-positions.vek");
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QByteArray text = example.readAll();
+    const QByteArray international = "\"FW_international\":true";
+    const qsizetype last = text.lastIndexOf(international);
+    ASSERT_GE(last, 0);
+    text.replace(last, international.size(), "\"FW_international\":false");
+    QFile gaps(project);
+    ASSERT_TRUE(gaps.open(QIODevice::WriteOnly));
+    gaps.write(text);
   }
   for (const char* command : {"parts-list", "tender-text"}) {
     SCOPED_TRACE(command);
     const QString pdf = dir.filePath(QString(command) + ".pdf");
     const TRun strict = RunCli({command, project, "--pdf", pdf});
     EXPECT_EQ(strict.Code, 3);
-    EXPECT_TRUE(strict.Err.contains("LEER-2: kein Ergebnis")) << strict.Err.toStdString();
-    EXPECT_FALSE(strict.Err.contains("OK-1:")) << strict.Err.toStdString();
+    EXPECT_TRUE(strict.Err.contains("B-04: kein Ergebnis")) << strict.Err.toStdString();
+    EXPECT_TRUE(strict.Err.contains("1 position(s) without a result")) << strict.Err.toStdString();
     EXPECT_TRUE(QFile::exists(pdf)) << "the list is still written";
     if (QString(command) == "parts-list") {
       EXPECT_TRUE(PdfText(pdf, {}).contains(QString::fromUtf8("kein Ergebnis — nicht berechnet")));
@@ -210,7 +212,7 @@ TEST(VekCliPdf, PositionsWithoutAResultAreNamedAndEndWithThreeUnlessAllowed) {
     QFile::remove(pdf);
     const TRun allowed = RunCli({command, project, "--pdf", pdf, "--allow-incomplete"});
     EXPECT_EQ(allowed.Code, 0) << allowed.Err.toStdString();
-    EXPECT_TRUE(allowed.Err.contains("LEER-2")) << "still named";
+    EXPECT_TRUE(allowed.Err.contains("B-04: kein Ergebnis")) << "still named";
     EXPECT_TRUE(QFile::exists(pdf));
   }
 }
@@ -241,11 +243,12 @@ TEST(VekCliPdf, AMarkTooLongForAPageIsRefusedQuickly) {
 // answers its rows as JSON.
 nlohmann::json ReadCsv(const QString& path, const QString& separator) {
   QProcess python;
-  python.start("python3", {"-c",
-                           "import csv,json,sys\n"
-                           "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                           "  print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))\n",
-                           path, separator});
+  python.start(QStringLiteral(VEK_PYTHON),
+               {"-c",
+                "import csv,json,sys\n"
+                "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                "  print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))\n",
+                path, separator});
   EXPECT_TRUE(python.waitForFinished(30000));
   return nlohmann::json::parse(python.readAllStandardOutput().toStdString());
 }
@@ -336,7 +339,7 @@ TEST(VekCliPdf, XlsxOpenedWithARealReaderHoldsEveryRowWithNumbersAsNumbers) {
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     QProcess python;
     python.start(
-        "python3",
+        QStringLiteral(VEK_PYTHON),
         {"-c",
          "import json,sys,openpyxl\n"
          "ws = openpyxl.load_workbook(sys.argv[1]).active\n"

@@ -109,6 +109,8 @@ TFeroltFrxPrintPreviewForm::TFeroltFrxPrintPreviewForm(QWidget* parent)
   LblPageMax = new QLabel(QStringLiteral(" / 0"), PanelHeadMenu);
   LblPageMax->setObjectName(QStringLiteral("LblPageMax"));
   LblPageMax->setGeometry(387, kEditTop, 35, kEditHeight);
+  // Nothing to export until a document is loaded.
+  BtExportPDF->setEnabled(false);
 
   LblIncomplete = new QLabel(this);
   LblIncomplete->setObjectName(QStringLiteral("LblIncomplete"));
@@ -230,6 +232,7 @@ void TFeroltFrxPrintPreviewForm::Load() {
     FIsSetReport = false;
     FPageMax = 0;
   }
+  BtExportPDF->setEnabled(FIsSetReport);
   ShowZoomText();
 }
 
