@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libcpp-httplib-dev
+  libcpp-httplib-dev libxlsxwriter-dev python3-openpyxl
   xvfb xauth imagemagick poppler-utils xdotool
   fonts-liberation fonts-liberation2
   qt6-base-private-dev

@@ -48,6 +48,18 @@ std::optional<std::string> ParseDocuments(const std::vector<std::string>& args,
         return "--pdf needs a file name";
       }
       options.Pdf = value;
+    } else if (command == TDocumentCommand::PROJECT_PDF && take("--csv", value)) {
+      if (!missing && value.empty()) {
+        return "--csv needs a file name";
+      }
+      options.Csv = value;
+    } else if (command == TDocumentCommand::PROJECT_PDF && take("--xlsx", value)) {
+      if (!missing && value.empty()) {
+        return "--xlsx needs a file name";
+      }
+      options.Xlsx = value;
+    } else if (command == TDocumentCommand::PROJECT_PDF && arg == "--allow-incomplete") {
+      options.AllowIncomplete = true;
     } else if (isReport && take("--position", value)) {
       options.Position = value;
     } else if (isReport && arg == "--all") {
@@ -71,7 +83,10 @@ std::optional<std::string> ParseDocuments(const std::vector<std::string>& args,
   if (!options.File) {
     return name + " needs FILE.vek";
   }
-  if (takesPdf && !options.Pdf) {
+  if (command == TDocumentCommand::PROJECT_PDF && !options.Pdf && !options.Csv && !options.Xlsx) {
+    return name + " needs --pdf OUT.pdf, --csv OUT.csv or --xlsx OUT.xlsx";
+  }
+  if (isReport && !options.Pdf) {
     return name + " needs --pdf OUT.pdf";
   }
   if (isReport && options.Position.has_value() == options.All) {

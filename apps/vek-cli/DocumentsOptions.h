@@ -24,6 +24,11 @@ struct TDocumentsOptions {
   std::string Separator = ".";
   std::optional<std::string> Today;
   std::optional<std::string> Pdf;
+  // parts-list and tender-text: the list as CSV as well as or instead of the PDF.
+  std::optional<std::string> Csv;
+  std::optional<std::string> Xlsx;
+  // parts-list and tender-text: positions without a result are no failure.
+  bool AllowIncomplete = false;
   // "report" only: one position, or every component with a result.
   std::optional<std::string> Position;
   bool All = false;

@@ -10,6 +10,8 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFileError = 1;   // the project could not be read or written, or
                                            // another failure such as running out of memory
 inline constexpr int kExitUsageError = 2;  // the command line is wrong
+inline constexpr int kExitIncomplete = 3;  // a list was written, but positions without a
+                                           // result are missing from it
 
 // What vek-cli says when memory runs out.
 inline constexpr const char* kOutOfMemory = "out of memory";

@@ -118,7 +118,7 @@ std::unique_ptr<TNotesDocument> PrepareNotes(TNotesData data, const QString& tem
                            }});
   d->Report.LoadTemplate(templatePath);
   for (const auto& [name, value] : d->Data.Variables) {
-    d->Report.SetVariable(name, value);
+    d->Report.SetMarkupVariable(name, value);
   }
   d->Report.AddDataSet(&d->Paragraphs);
   d->Report.Prepare();

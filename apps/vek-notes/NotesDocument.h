@@ -46,7 +46,10 @@ TNotesData ParseNotesData(std::string_view json, std::string_view name);
 struct TNotesDocument {
   TNotesData Data;
   std::size_t Row = 0;
-  TReportDataSet Paragraphs{"Paragraphs", {"Heading", "Text", "Cell1", "Cell2", "Cell3"}};
+  // The notes are the program's own texts: every field may carry tags.
+  TReportDataSet Paragraphs{"Paragraphs",
+                            {"Heading", "Text", "Cell1", "Cell2", "Cell3"},
+                            {"Heading", "Text", "Cell1", "Cell2", "Cell3"}};
   TReport Report;
 };
 

@@ -75,13 +75,19 @@ void InstallServiceRoutes(httplib::Server& server, const TServiceOptions& option
       nlohmann::json{
           {"name", "VEK"}, {"version", options.Version}, {"timestamp", options.Date + "T00:00:00Z"}}
           .dump();
-  server.Get("/vek-orbell/version",
-             [version](const httplib::Request&, httplib::Response& response) {
-               response.set_content(version, "application/json");
-             });
-  server.Get("/vek-orbell/download", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content(VEK_INSTALLER_URL, "text/plain; charset=utf-8");
-  });
+  // The program asks "<base>/version" and "<base>/download": with the service's own
+  // address as the base (VEK_UPDATE_URL=http://127.0.0.1:8080) and with the published
+  // one (".../vek-orbell") alike.
+  for (const char* base : {"", "/vek-orbell"}) {
+    server.Get(std::string(base) + "/version",
+               [version](const httplib::Request&, httplib::Response& response) {
+                 response.set_content(version, "application/json");
+               });
+    server.Get(std::string(base) + "/download",
+               [](const httplib::Request&, httplib::Response& response) {
+                 response.set_content(VEK_INSTALLER_URL, "text/plain; charset=utf-8");
+               });
+  }
 
   // Answers that carry no reason of their own get one in plain text.
   server.set_error_handler([](const httplib::Request& request, httplib::Response& response) {

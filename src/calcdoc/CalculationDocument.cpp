@@ -214,7 +214,7 @@ class TProofRows {
 class TCalculationReport : public TReport {
  public:
   TCalculationReport(const TRequest& request, const TLanguage& language)
-      : Rows(request, language), Proofs("Proofs", TProofRows::kFields) {
+      : Rows(request, language), Proofs("Proofs", TProofRows::kFields, {"Title"}) {
     Rows.Bind(Proofs);
     AddDataSet(&Proofs);
   }
@@ -236,25 +236,26 @@ std::unique_ptr<TReport> PrepareCalculationDocument(std::string_view text) {
   for (const auto& [name, value] : request.Args) {
     report.SetVariable(name, value.empty() ? kEmptyValue : value);
   }
+  // The program's own texts may carry tags; the request's values never do.
   for (const auto& [name, value] : CalcDocTexts(request.Template->Language)) {
-    report.SetVariable(name, value);
+    report.SetMarkupVariable(name, value);
   }
   for (const char* key : {"RCompanyDesc", "RCompanyAdressDesc", "RCompanyReviserDesc",
                           "RProjectDesc", "RComponentDesc", "RPositionDesc", "RDateDesc",
                           "RFooterCompany", "RFooterAdress", "RFooterWeb", "RFooterSoftware"}) {
-    report.SetVariable(key, language.PrintL(key));
+    report.SetMarkupVariable(key, language.PrintL(key));
   }
   report.SetVariable("RFooterSoftwareVersion",
                      language.PrintL("RFooterSoftwareVersion", {request.Args.at("version")}));
-  report.SetVariable("AdjustableText",
-                     *report.Variable(request.Template->Adjustable ? "TxtYes" : "TxtNo"));
+  report.SetMarkupVariable("AdjustableText",
+                           *report.Variable(request.Template->Adjustable ? "TxtYes" : "TxtNo"));
   // Results that are not a pass are set in red, also an empty or unknown one.
   const std::string pass = language.PrintL("RPass");
   report.SetVariable("OverallFailed", request.Args.at("okko_sum") == pass ? "" : "1");
   report.SetVariable("LiftOffFailed", request.Args.at("51_okko") == pass ? "" : "1");
 
   const std::string& decisive = report.Rows.Decisive();
-  report.SetVariable("Decisive", decisive.empty() ? kEmptyValue : decisive);
+  report.SetMarkupVariable("Decisive", decisive.empty() ? kEmptyValue : decisive);
 
   const TAnchorSketchValues sketch{QString::fromStdString(request.Args.at("e")),
                                    QString::fromStdString(request.Args.at("x")),
@@ -277,6 +278,10 @@ TCalcDocOutcome RenderCalculationDocumentInProcess(std::string_view request) {
   try {
     outcome.Pdf = RenderCalculationDocument(request);
   } catch (const ECalcDocRequestError& error) {
+    outcome.Error = error.what();
+    outcome.RequestFault = true;
+  } catch (const EReportOverflow& error) {
+    // A text too long for any page is the request's fault.
     outcome.Error = error.what();
     outcome.RequestFault = true;
   } catch (const std::exception& error) {

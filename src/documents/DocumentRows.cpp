@@ -7,12 +7,13 @@ namespace vek {
 namespace {
 
 template <typename TFields>
-TReportDataSet DataSet(std::string_view userName, const TFields& fields) {
+TReportDataSet DataSet(std::string_view userName, const TFields& fields,
+                       std::vector<std::string> markupFields = {}) {
   std::vector<std::string> names;
   for (const auto& [name, member] : fields) {
     names.emplace_back(name);
   }
-  return TReportDataSet(std::string(userName), std::move(names));
+  return TReportDataSet(std::string(userName), std::move(names), std::move(markupFields));
 }
 
 template <typename TRow, typename TFields>
@@ -32,7 +33,7 @@ TReportDataSet CreatePartsListDataSet() {
 }
 
 TReportDataSet CreateTenderTextDataSet() {
-  return DataSet(kTenderTextDataSetName, kTenderTextFields);
+  return DataSet(kTenderTextDataSetName, kTenderTextFields, {"RDescriptionValue"});
 }
 
 const std::string* FieldOf(const TVEKPartsListItem& row, std::string_view field) {

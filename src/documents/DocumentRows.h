@@ -18,7 +18,8 @@ struct TVEKPartsListItem {
   std::string Number;
   std::string Position;
   std::string CountVek;
-  std::string Vek;
+  std::string Unit;  // of the count
+  std::string Vek;   // the designation, or why the component has none
 
   bool operator==(const TVEKPartsListItem&) const = default;
 };
@@ -27,6 +28,7 @@ struct TVEKPartsListItem {
 struct TVEKTenderTextItem {
   std::string MatPos;
   std::string Count;
+  std::string Unit;  // of the count
   std::string Description;
 
   bool operator==(const TVEKTenderTextItem&) const = default;
@@ -48,19 +50,32 @@ struct TVEKAnchor {
 inline constexpr std::string_view kPartsListDataSetName = "FrxUDSPartsList";
 inline constexpr std::string_view kTenderTextDataSetName = "FrxUDSTenderText";
 
-inline constexpr std::array<std::pair<std::string_view, std::string TVEKPartsListItem::*>, 4>
+inline constexpr std::array<std::pair<std::string_view, std::string TVEKPartsListItem::*>, 5>
     kPartsListFields = {{{"RNumberValue", &TVEKPartsListItem::Number},
                          {"RPositionValue", &TVEKPartsListItem::Position},
                          {"RCountVekValue", &TVEKPartsListItem::CountVek},
+                         {"RUnitValue", &TVEKPartsListItem::Unit},
                          {"RVekValue", &TVEKPartsListItem::Vek}}};
 
-inline constexpr std::array<std::pair<std::string_view, std::string TVEKTenderTextItem::*>, 3>
+inline constexpr std::array<std::pair<std::string_view, std::string TVEKTenderTextItem::*>, 4>
     kTenderTextFields = {{{"RMatPosValue", &TVEKTenderTextItem::MatPos},
                           {"RCountValue", &TVEKTenderTextItem::Count},
+                          {"RUnitValue", &TVEKTenderTextItem::Unit},
                           {"RDescriptionValue", &TVEKTenderTextItem::Description}}};
 
+// A component the lists cannot order, because it has no result: its position mark and
+// why, in the current language.
+struct TMissingResult {
+  std::string Position;
+  std::string Reason;
+
+  bool operator==(const TMissingResult&) const = default;
+};
+
 // The datasets of the two templates, with their user names and field names and no events
-// yet; a print-out binds itself with SetFrxUserDataSet.
+// yet; a print-out binds itself with SetFrxUserDataSet. Only the tender description, the
+// program's own text, may carry tags; the position mark and everything else a user typed
+// is shown as it stands.
 TReportDataSet CreatePartsListDataSet();
 TReportDataSet CreateTenderTextDataSet();
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What a document builder needs of a report template, and the dataset through which the
@@ -12,12 +13,18 @@
 namespace vek {
 
 // The variables a template shows as "[Name]" in its text boxes. A value is plain text and
-// appears exactly as given (quotation marks, '<' and '&' included); only the simple tags
-// <sub>, <sup> and <b> are read as markup.
+// appears exactly as given (quotation marks, '<', '&' and anything like a tag included):
+// whatever a user typed goes in this way. Only the program's own texts, set with
+// SetMarkupVariable, have their simple tags <sub>, <sup> and <b> read as markup.
 class TReportTemplate {
  public:
   virtual ~TReportTemplate() = default;
   virtual void SetVariable(std::string_view name, std::string value) = 0;
+  // A text of the program's own (a language text) whose simple tags are markup; a
+  // template that renders nothing keeps it like any other value.
+  virtual void SetMarkupVariable(std::string_view name, std::string value) {
+    SetVariable(name, std::move(value));
+  }
   // The current value, or nullptr for a variable never set.
   virtual const std::string* Variable(std::string_view name) const = 0;
 };
@@ -36,11 +43,24 @@ class TReportDataSet {
     std::function<void(std::string_view field, std::string& value)> GetValue;
   };
 
-  TReportDataSet(std::string userName, std::vector<std::string> fields)
-      : FUserName(std::move(userName)), FFields(std::move(fields)) {}
+  // `markupFields` name the fields that carry the program's own texts, whose simple
+  // tags are markup; every other field's value is shown exactly as given.
+  TReportDataSet(std::string userName, std::vector<std::string> fields,
+                 std::vector<std::string> markupFields = {})
+      : FUserName(std::move(userName)),
+        FFields(std::move(fields)),
+        FMarkupFields(std::move(markupFields)) {}
 
   const std::string& UserName() const { return FUserName; }
   const std::vector<std::string>& Fields() const { return FFields; }
+  bool IsMarkupField(std::string_view field) const {
+    for (const std::string& name : FMarkupFields) {
+      if (name == field) {
+        return true;
+      }
+    }
+    return false;
+  }
   void SetEvents(TEvents events) { FEvents = std::move(events); }
 
   // Used by the renderer; with no events bound the dataset has no rows.
@@ -64,6 +84,7 @@ class TReportDataSet {
   }
   std::string FUserName;
   std::vector<std::string> FFields;
+  std::vector<std::string> FMarkupFields;
   TEvents FEvents;
 };
 

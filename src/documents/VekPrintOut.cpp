@@ -64,13 +64,23 @@ std::string TenderDescription(const TVEKAnchor& anchor) {
                                        anchor.ModalityAdjustable ? "J" : ""}) +
          language.PrintL("RDescVek2") + language.PrintL("RDescVek3", {size}) +
          language.PrintL("RDescVek4", {TVekPrintOut::RS(anchor.Length, 0)}) +
-         language.PrintL("RDescVek6");
+         // Anchors that differ only in the gap e are different articles.
+         language.PrintL("RDescVek5", {Shortest(anchor.GapE)}) + language.PrintL("RDescVek6");
 }
 
 // The selected result of a component, or the empty result when it has no design case.
 TVEKResult SelectedResult(const TVekComponent& component) {
   const TVek* vek = component.GetVek();
   return vek != nullptr ? vek->GetSelectedVEKResult() : TVek::EmptyVEKResult();
+}
+
+// Why a component without a selected result has none: calculated without a variant that
+// passes, or not calculated (also since its last change).
+std::string MissingReason(const TVekComponent& component) {
+  const TVek* vek = component.GetVek();
+  return Language().PrintL(vek != nullptr && vek->GetState() == TVEKState::CALCULATED
+                               ? "RNoResultNoVariant"
+                               : "RNoResultNotCalculated");
 }
 
 }  // namespace
@@ -158,7 +168,7 @@ void TVekPrintOut::UserDataSetGetValue(std::string_view field, std::string& valu
 
 void TVekPrintOut::SetTextVariables(std::initializer_list<const char*> keys) {
   for (const char* key : keys) {
-    FFrxReport->SetVariable(key, Language().PrintL(key));
+    FFrxReport->SetMarkupVariable(key, Language().PrintL(key));
   }
 }
 
@@ -189,27 +199,51 @@ void TVekPrintOut::SetFooterVariables() {
   SetTextVariables({"RFooterPage"});
 }
 
+void TVekPrintOut::CollectMissingResults() {
+  FMissingResults.clear();
+  for (const auto& component : FVekProject->GetVekComponentList()) {
+    if (TVek::IsVEKResultEmpty(SelectedResult(*component))) {
+      FMissingResults.push_back({component->GetPosition(), MissingReason(*component)});
+    }
+  }
+}
+
 void TVekPrintOut::CreatePartsList() {
   if (!IsReady()) {
     return;
   }
   SetHeaderVariables();
   SetFooterVariables();
-  SetTextVariables({"RPartsList", "RAmountRequired", "RNumber", "RPosition", "RCountVek", "RVek"});
+  SetTextVariables({"RPartsList", "RAmountRequired", "RNumber", "RPosition", "RCountVek", "RUnit",
+                    "RVek", "RTotal"});
+  CollectMissingResults();
+  const std::string pieces = Language().PrintL("RUnitPieces");
   const TVekProject::TVekComponentList& components = FVekProject->GetVekComponentList();
-  // Every row starts empty, so that none keeps texts of an earlier build.
+  // Every row is built afresh, so that none keeps texts of an earlier build. A component
+  // without a result keeps its row and says why, so that no anchor drops out unnoticed.
   FMasterPartsList.assign(components.size(), TVEKPartsListItem{});
+  std::int64_t totalAnchors = 0;
+  std::size_t positions = 0;
   for (std::size_t i = 0; i < components.size(); ++i) {
     const TVEKResult result = SelectedResult(*components[i]);
-    if (TVek::IsVEKResultEmpty(result)) {
-      continue;
-    }
     TVEKPartsListItem& row = FMasterPartsList[i];
     row.Number = std::to_string(i + 1);
     row.Position = components[i]->GetPosition();
     row.CountVek = AnchorCount(components[i]->GetQuantity());
+    row.Unit = pieces;
+    if (TVek::IsVEKResultEmpty(result)) {
+      row.Vek = Language().PrintL("RNoResult", {MissingReason(*components[i])});
+      continue;
+    }
     row.Vek = Designation(result);
+    totalAnchors += static_cast<std::int64_t>(components[i]->GetQuantity()) * 2;
+    ++positions;
   }
+  // The total counts what the list orders: the anchors of the positions with a result.
+  FFrxReport->SetVariable("RTotalCount", std::to_string(totalAnchors));
+  FFrxReport->SetVariable("RTotalUnit", pieces);
+  FFrxReport->SetVariable("RTotalPositions",
+                          Language().PrintL("RTotalPositions", {std::to_string(positions)}));
 }
 
 std::vector<TVEKAnchor> TVekPrintOut::CollectAnchors() const {
@@ -240,13 +274,16 @@ void TVekPrintOut::CreateTenderText() {
   }
   SetHeaderVariables();
   SetFooterVariables();
-  SetTextVariables({"RTenderText", "RMatPos", "RCount", "RDescription"});
+  SetTextVariables({"RTenderText", "RMatPos", "RCount", "RUnit", "RDescription"});
+  CollectMissingResults();
+  const std::string pieces = Language().PrintL("RUnitPieces");
   const std::vector<TVEKAnchor> anchors = CollectAnchors();
   FMasterTenderText.assign(anchors.size(), TVEKTenderTextItem{});
   for (std::size_t j = 0; j < anchors.size(); ++j) {
     TVEKTenderTextItem& row = FMasterTenderText[j];
     row.MatPos = std::to_string(j + 1);
     row.Count = AnchorCount(anchors[j].Quantity);
+    row.Unit = pieces;
     row.Description = TenderDescription(anchors[j]);
   }
 }

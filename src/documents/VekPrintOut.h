@@ -77,6 +77,9 @@ class TVekPrintOut {
   int GetVekComponentIndex() const { return FVekComponentIndex; }
   const std::vector<TVEKPartsListItem>& GetPartsList() const { return FMasterPartsList; }
   const std::vector<TVEKTenderTextItem>& GetTenderText() const { return FMasterTenderText; }
+  // The components the last parts list or tender text build could not order, in list
+  // order.
+  const std::vector<TMissingResult>& GetMissingResults() const { return FMissingResults; }
 
  private:
   bool IsReady() const { return FFrxReport != nullptr && FVekProject != nullptr; }
@@ -86,6 +89,7 @@ class TVekPrintOut {
   void SetTextVariables(std::initializer_list<const char*> keys);
   // Distinct anchors of the assigned results, in order of first appearance.
   std::vector<TVEKAnchor> CollectAnchors() const;
+  void CollectMissingResults();
 
   void UserDataSetFirst() { FMasterIndex = 0; }
   void UserDataSetNext() { ++FMasterIndex; }
@@ -100,6 +104,7 @@ class TVekPrintOut {
   int FVekComponentIndex;
   std::vector<TVEKPartsListItem> FMasterPartsList;
   std::vector<TVEKTenderTextItem> FMasterTenderText;
+  std::vector<TMissingResult> FMissingResults;
   int FMasterIndex = 0;
   std::string FDocRenderData;
   TPrintContext FContext;

@@ -57,9 +57,18 @@ void Shift(TReportPage& to, const TReportPage& from, double dy) {
   }
 }
 
-// The smallest share of its size a shrinking text is set in, and the step down.
-constexpr double kMinShrinkShare = 0.6;
+// A shrinking text is set at most down to this size (or stays at its own size when that is
+// smaller), in these steps; a text that still does not fit then wraps and its band grows.
+// The page footer, which cannot grow and shows only the program's own texts, may go down
+// to a share of its size.
+constexpr double kMinShrinkPt = 8.0;
+constexpr double kMinFooterShrinkShare = 0.6;
 constexpr double kShrinkStepPt = 0.25;
+
+bool IsEmpty(const std::vector<TTextRun>& runs) {
+  return std::all_of(runs.begin(), runs.end(),
+                     [](const TTextRun& run) { return run.Text.isEmpty(); });
+}
 
 // Whether every line is there and none reaches past the box's inner width.
 bool Fits(const TPlacedText& placed, const TTextBox& box) {
@@ -79,20 +88,30 @@ bool Fits(const TPlacedText& placed, const TTextBox& box) {
 
 }  // namespace
 
-TPlacedText TReport::LayoutShrinking(const TTextBox& box, const QString& text, double left,
-                                     double top) {
-  TPlacedText placed = FTexts->Layout(box, text, left, top);
+TPlacedText TReport::LayoutShrinking(const TTextBox& box, const std::vector<TTextRun>& runs,
+                                     double left, double top, bool footer) {
+  TPlacedText placed = FTexts->Layout(box, runs, left, top);
   TTextBox smaller = box;
-  while (!Fits(placed, box) && smaller.FontSize - kShrinkStepPt >= box.FontSize * kMinShrinkShare) {
+  const double smallest =
+      footer ? box.FontSize * kMinFooterShrinkShare : std::min(box.FontSize, kMinShrinkPt);
+  while (!Fits(placed, box) && smaller.FontSize - kShrinkStepPt >= smallest - kFitTolerance) {
     smaller.FontSize -= kShrinkStepPt;
-    placed = FTexts->Layout(smaller, text, left, top);
+    placed = FTexts->Layout(smaller, runs, left, top);
   }
   return placed;
+}
+
+void TReport::CheckTime() const {
+  if (std::chrono::steady_clock::now() > FDeadline) {
+    throw EReportTimeout("template \"" + FLayout.Name + "\": laying out took longer than " +
+                         std::to_string(FTimeBudget.count()) + " ms");
+  }
 }
 
 // The rows of one dataset: the fields its band shows, row by row.
 struct TReport::TRows {
   std::vector<std::string> Fields;
+  std::vector<bool> Markup;  // per field: the program's own text
   std::vector<std::vector<std::string>> Values;
 };
 
@@ -120,12 +139,16 @@ void TReport::LoadTemplateText(std::string_view json, std::string_view name) {
 }
 
 void TReport::SetVariable(std::string_view name, std::string value) {
-  FVariables.insert_or_assign(std::string(name), std::move(value));
+  FVariables.insert_or_assign(std::string(name), TValue{std::move(value), false});
+}
+
+void TReport::SetMarkupVariable(std::string_view name, std::string value) {
+  FVariables.insert_or_assign(std::string(name), TValue{std::move(value), true});
 }
 
 const std::string* TReport::Variable(std::string_view name) const {
   const auto it = FVariables.find(name);
-  return it == FVariables.end() ? nullptr : &it->second;
+  return it == FVariables.end() ? nullptr : &it->second.Text;
 }
 
 void TReport::AddDataSet(const TReportDataSet* dataSet) {
@@ -138,19 +161,26 @@ void TReport::SetDrawing(std::string name, TDrawingFunction drawing) {
   FDrawings.insert_or_assign(std::move(name), std::move(drawing));
 }
 
-std::string TReport::Resolve(const std::vector<TTextPart>& parts, const TLookup& lookup) const {
-  std::string text;
-  for (const TTextPart& part : parts) {
+std::vector<TTextRun> TReport::Resolve(const TTextBox& box, const TLookup& lookup) const {
+  TRichTextBuilder text;
+  const auto add = [&](const std::string& piece, bool markup) {
+    if (markup && box.Markup) {
+      text.AddMarkup(QString::fromStdString(piece));
+    } else {
+      text.AddPlain(QString::fromStdString(piece));
+    }
+  };
+  for (const TTextPart& part : box.Parts) {
     if (!part.IsReference) {
-      text += part.Text;
-    } else if (const std::string* value = lookup(part.Text)) {
-      text += *value;
+      add(part.Text, true);
+    } else if (const TFound value = lookup(part.Text); value.Text) {
+      add(*value.Text, value.Markup);
     } else {
       // An unknown name stays visible rather than silently printing nothing.
-      text += "[" + part.Text + "]";
+      add("[" + part.Text + "]", false);
     }
   }
-  return text;
+  return text.Take();
 }
 
 double TReport::PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, double top,
@@ -176,33 +206,56 @@ double TReport::PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, 
     return band.Texts[a].Top < band.Texts[b].Top;
   });
   std::vector<TPlacedText> texts(band.Texts.size());
+  double tallest = 0;
+  FTallest.clear();
   for (const std::size_t i : order) {
+    CheckTime();
     const TTextBox& box = band.Texts[i];
     const double shift = shiftAt(box.Top);
-    const QString text = QString::fromStdString(Resolve(box.Parts, lookup));
-    const std::string* alert = box.AlertWhen.empty() ? nullptr : lookup(box.AlertWhen);
+    const std::vector<TTextRun> runs = Resolve(box, lookup);
+    const std::string* alert = box.AlertWhen.empty() ? nullptr : lookup(box.AlertWhen).Text;
     const bool alerted = alert && !alert->empty();
-    if (!box.Grow && !alerted) {
-      texts[i] = box.Shrink ? LayoutShrinking(box, text, left, top + shift)
-                            : FTexts->Layout(box, text, left, top + shift);
-      continue;
-    }
     TTextBox shown = box;
+    if (!box.Grow && !alerted) {
+      if (!box.Shrink) {
+        texts[i] = FTexts->Layout(box, runs, left, top + shift);
+        continue;
+      }
+      TPlacedText placed =
+          LayoutShrinking(box, runs, left, top + shift, kind == TBandKind::PAGE_FOOTER);
+      // The page footer keeps its height; elsewhere a text too long even at the smallest
+      // size wraps and its band grows, so nothing is cut.
+      if (Fits(placed, box) || kind == TBandKind::PAGE_FOOTER) {
+        texts[i] = std::move(placed);
+        continue;
+      }
+      shown.FontSize = std::min(box.FontSize, kMinShrinkPt);
+      shown.WordWrap = true;
+      shown.Grow = true;
+    }
     shown.Bold = box.Bold || alerted;
-    if (box.Grow) {
+    if (shown.Grow) {
       // Laid out without a bottom, then the box ends below its last line.
       shown.Height = std::numeric_limits<double>::max() / 4;
     }
-    TPlacedText placed = FTexts->Layout(shown, text, left, top + shift);
+    TPlacedText placed = FTexts->Layout(shown, runs, left, top + shift);
     placed.Alert = alerted;
-    if (box.Grow) {
+    if (shown.Grow) {
       // An empty text has no line to make room for, so a row can leave a box unused.
-      const double needed = placed.Lines.empty() || text.isEmpty()
-                                ? 0
-                                : placed.Lines.back().Bottom - placed.Box.top();
+      const double needed =
+          placed.Lines.empty() || IsEmpty(runs) ? 0 : placed.Lines.back().Bottom - placed.Box.top();
       placed.Box.setHeight(std::max(box.Height, needed));
       if (needed > box.Height + kFitTolerance) {
         grown.emplace_back(box.Top + box.Height, shift + needed - box.Height);
+      }
+      if (needed > tallest) {
+        tallest = needed;
+        FTallest.clear();
+        for (const TTextPart& part : box.Parts) {
+          if (part.IsReference) {
+            FTallest += (FTallest.empty() ? "[" : " [") + part.Text + "]";
+          }
+        }
       }
     }
     texts[i] = std::move(placed);
@@ -246,6 +299,7 @@ TReport::TRows TReport::ReadRows(const TBand& band, const std::string& where) co
       if (part.IsReference &&
           std::find(data.Fields().begin(), data.Fields().end(), part.Text) != data.Fields().end()) {
         rows.Fields.push_back(part.Text);
+        rows.Markup.push_back(data.IsMarkupField(part.Text));
       }
     }
   }
@@ -299,6 +353,11 @@ void TReport::Prepare() {
   if (!FTexts) {
     FTexts = std::make_unique<TTextLayouter>(ReportFontFamily());
   }
+  FDeadline = std::chrono::steady_clock::now() + FTimeBudget;
+  const auto overflow = [&](const std::string& band, const std::string& texts) {
+    return EReportOverflow(where + band + ": its texts make it taller than a page" +
+                           (texts.empty() ? std::string() : " (" + texts + ")"));
+  };
 
   // The bands in their order down the pages, with the rows of their datasets.
   struct TFlow {
@@ -328,21 +387,24 @@ void TReport::Prepare() {
   }
   const auto lookupFor = [this](const std::string* number, const std::string* total,
                                 const TFlow* item) -> TLookup {
-    return [=, this](const std::string& name) -> const std::string* {
+    return [=, this](const std::string& name) -> TFound {
       if (number && name == "Page#") {
-        return number;
+        return {number, false};
       }
       if (total && name == "TotalPages#") {
-        return total;
+        return {total, false};
       }
       if (item && item->Rows) {
         const std::vector<std::string>& fields = item->Rows->Fields;
         const auto field = std::find(fields.begin(), fields.end(), name);
         if (field != fields.end()) {
-          return &item->Rows->Values[item->Row][static_cast<std::size_t>(field - fields.begin())];
+          const auto index = static_cast<std::size_t>(field - fields.begin());
+          return {&item->Rows->Values[item->Row][index], item->Rows->Markup[index]};
         }
       }
-      return Variable(name);
+      const auto variable = FVariables.find(name);
+      return variable == FVariables.end() ? TFound{}
+                                          : TFound{&variable->second.Text, variable->second.Markup};
     };
   };
 
@@ -357,12 +419,16 @@ void TReport::Prepare() {
                              lookupFor(&kPageNumberPlaceholder, &kPageNumberPlaceholder, nullptr));
   }
   const double contentTop = top + headerHeight;
+  if (contentTop > footerTop - kFitTolerance) {
+    throw overflow(FLayout.PageHeader.Name, FTallest);
+  }
   std::vector<TReportPage> bodies(1);
   double cursor = contentTop;
   for (const TFlow& item : flow) {
     TReportPage piece;
     const double height =
         PlaceBand(piece, item.Kind, *item.Band, 0, lookupFor(nullptr, nullptr, &item));
+    const std::string tallest = FTallest;
     const TBand* columnHeader =
         item.Band->ColumnHeader.empty() ? nullptr : &item.Band->ColumnHeader.front();
     TReportPage headerPiece;
@@ -381,7 +447,7 @@ void TReport::Prepare() {
     }
     const bool withHeader = columnHeader && (firstRow || newPage);
     if (cursor + height + (withHeader ? columnHeaderHeight : 0) > footerTop + kFitTolerance) {
-      throw EReportError(where + item.Band->Name + ": its texts make it taller than a page");
+      throw overflow(item.Band->Name, tallest);
     }
     if (withHeader) {
       Shift(bodies.back(), headerPiece, cursor);

@@ -6,6 +6,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,6 +66,10 @@ struct TReportPage {
 // screen, a printer or a PDF.
 class TReport : public TReportTemplate {
  public:
+  // Far more than any project document needs (a 200-position parts list takes well
+  // under a second), small enough that a hostile text cannot hold a renderer for long.
+  static constexpr std::chrono::milliseconds kDefaultTimeBudget{10'000};
+
   TReport();
   ~TReport() override;
 
@@ -74,7 +79,11 @@ class TReport : public TReportTemplate {
   const TReportLayout& Layout() const { return FLayout; }
 
   void SetVariable(std::string_view name, std::string value) override;
+  void SetMarkupVariable(std::string_view name, std::string value) override;
   const std::string* Variable(std::string_view name) const override;
+
+  // The longest a preparation may take; beyond it Prepare throws EReportTimeout.
+  void SetTimeBudget(std::chrono::milliseconds budget) { FTimeBudget = budget; }
 
   // The master data band finds its dataset by user name; not owned.
   void AddDataSet(const TReportDataSet* dataSet);
@@ -82,9 +91,9 @@ class TReport : public TReportTemplate {
   void SetDrawing(std::string name, TDrawingFunction drawing);
 
   // Lays out all pages from the variables and the datasets' rows; throws EReportError
-  // (no template, unknown dataset, missing picture or drawing, a grown band taller than
-  // a page, no report font). The pages of an earlier preparation stay until this one
-  // succeeds.
+  // (no template, unknown dataset, missing picture or drawing, no report font),
+  // EReportOverflow (texts that make a band taller than a page) or EReportTimeout. The
+  // pages of an earlier preparation stay until this one succeeds.
   void Prepare();
 
   int PageCount() const { return static_cast<int>(FPages.size()); }
@@ -103,20 +112,35 @@ class TReport : public TReportTemplate {
   void SavePdf(const QString& path) const;
 
  private:
-  using TLookup = std::function<const std::string*(const std::string&)>;
+  struct TValue {
+    std::string Text;
+    bool Markup = false;  // the program's own text: its simple tags are markup
+  };
+  struct TFound {
+    const std::string* Text = nullptr;
+    bool Markup = false;
+  };
+  using TLookup = std::function<TFound(const std::string&)>;
   struct TRows;
-  std::string Resolve(const std::vector<TTextPart>& parts, const TLookup& lookup) const;
+  // The box's text as runs: the template's own text and the program's texts read as
+  // markup (unless the box reads none), every other value exactly as it stands.
+  std::vector<TTextRun> Resolve(const TTextBox& box, const TLookup& lookup) const;
+  void CheckTime() const;
   // Places the band with its top at `top`; returns its height, grown where its texts grow.
   double PlaceBand(TReportPage& page, TBandKind kind, const TBand& band, double top,
                    const TLookup& lookup);
   // Lays the text out in the box, set smaller step by step while it does not fit.
-  TPlacedText LayoutShrinking(const TTextBox& box, const QString& text, double left, double top);
+  TPlacedText LayoutShrinking(const TTextBox& box, const std::vector<TTextRun>& runs, double left,
+                              double top, bool footer);
   TRows ReadRows(const TBand& band, const std::string& where) const;
   void CheckResources(const TBand& band, const std::string& where);
 
   TReportLayout FLayout;
   bool FLoaded = false;
-  std::map<std::string, std::string, std::less<>> FVariables;
+  std::map<std::string, TValue, std::less<>> FVariables;
+  std::chrono::milliseconds FTimeBudget{kDefaultTimeBudget};
+  std::chrono::steady_clock::time_point FDeadline;
+  std::string FTallest;  // the references of the text that grew most in the last band
   std::map<std::string, const TReportDataSet*, std::less<>> FDataSets;
   std::unique_ptr<TTextLayouter> FTexts;
   std::map<std::string, QImage> FPictures;

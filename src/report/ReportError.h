@@ -12,4 +12,18 @@ class EReportError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The report's content cannot be laid out: a text too long to fit a page even when set
+// at its smallest size and wrapped. A fault of the data, not of the template or the
+// program; what() names the band and the texts.
+class EReportOverflow : public EReportError {
+ public:
+  using EReportError::EReportError;
+};
+
+// Laying out took longer than the report's time budget.
+class EReportTimeout : public EReportError {
+ public:
+  using EReportError::EReportError;
+};
+
 }  // namespace vek

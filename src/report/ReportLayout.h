@@ -21,10 +21,12 @@
 //              "grow" (the box grows downwards until every line fits, and everything
 //              of its band that starts below it moves down with it; an empty text
 //              keeps the box's own height; not in the page footer), "shrink" (a text
-//              that does not fit the box is set in a smaller size, down to 60 % of
-//              "fontSize", before anything is cut), "markup" (false: the tags are shown as text, for
-//              boxes that show values exactly as given), "alertWhen" (a name: when it resolves to a
-//              non-empty text the box is set bold and in red)
+//              that does not fit the box is set in a smaller size, down to 8 pt; one
+//              that still does not fit wraps and grows as with "grow"; in the page
+//              footer it goes down to 60 % of "fontSize" instead), "markup" (false: the
+//              template's own tags in the box are shown as text; a value of a variable or
+//              field is never markup unless it is the program's own text), "alertWhen" (a name:
+//              when it resolves to a non-empty text the box is set bold and in red)
 //   "rule":    "x1", "y1", "x2", "y2"; optional "lineWidth" (mm); an end below a grown
 //              text moves down with it
 //   "picture": "left", "top", "width", "height", "resource"

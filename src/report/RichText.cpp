@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vek {
 
@@ -28,29 +29,29 @@ constexpr TTag kTags[] = {
 
 }  // namespace
 
-std::vector<TTextRun> ParseSimpleTags(const QString& text) {
-  std::vector<TTextRun> runs;
-  int bold = 0, sub = 0, super = 0;
-  QString pending;
-  const auto style = [&] {
-    return TTextRun{{},
-                    bold > 0,
-                    super > 0 ? TScript::SUPER
-                    : sub > 0 ? TScript::SUB
-                              : TScript::NORMAL};
-  };
-  const auto flush = [&] {
-    if (!pending.isEmpty()) {
-      TTextRun run = style();
-      run.Text = pending;
-      if (!runs.empty() && runs.back().Bold == run.Bold && runs.back().Script == run.Script) {
-        runs.back().Text += run.Text;
-      } else {
-        runs.push_back(run);
-      }
-      pending.clear();
-    }
-  };
+void TRichTextBuilder::Append(const QString& text) {
+  if (text.isEmpty()) {
+    return;
+  }
+  const TTextRun style{{},
+                       FBold > 0,
+                       FSuper > 0 ? TScript::SUPER
+                       : FSub > 0 ? TScript::SUB
+                                  : TScript::NORMAL};
+  if (!FRuns.empty() && FRuns.back().Bold == style.Bold && FRuns.back().Script == style.Script) {
+    FRuns.back().Text += text;
+  } else {
+    FRuns.push_back(style);
+    FRuns.back().Text = text;
+  }
+}
+
+void TRichTextBuilder::AddPlain(const QString& text) {
+  Append(text);
+}
+
+void TRichTextBuilder::AddMarkup(const QString& text) {
+  qsizetype plainFrom = 0;
   for (qsizetype i = 0; i < text.size();) {
     const TTag* found = nullptr;
     if (text[i] == u'<') {
@@ -62,16 +63,27 @@ std::vector<TTextRun> ParseSimpleTags(const QString& text) {
       }
     }
     if (!found) {
-      pending += text[i++];
+      ++i;
       continue;
     }
-    flush();
-    int& depth = found->Bold ? bold : found->Script == TScript::SUB ? sub : super;
+    Append(text.mid(plainFrom, i - plainFrom));
+    int& depth = found->Bold ? FBold : found->Script == TScript::SUB ? FSub : FSuper;
     depth = found->Closing ? std::max(0, depth - 1) : depth + 1;
     i += static_cast<qsizetype>(std::char_traits<char>::length(found->Text));
+    plainFrom = i;
   }
-  flush();
-  return runs;
+  Append(text.mid(plainFrom));
+}
+
+std::vector<TTextRun> TRichTextBuilder::Take() {
+  FBold = FSub = FSuper = 0;
+  return std::exchange(FRuns, {});
+}
+
+std::vector<TTextRun> ParseSimpleTags(const QString& text) {
+  TRichTextBuilder builder;
+  builder.AddMarkup(text);
+  return builder.Take();
 }
 
 TTextLayouter::TTextLayouter(QString family) : FFamily(std::move(family)) {}
@@ -91,12 +103,31 @@ int TTextLayouter::FontIndex(double pointSize, bool bold, TScript script) {
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);  // widths are summed piece by piece
   FFonts.push_back(
-      std::make_unique<TFontEntry>(TFontEntry{pixelSize, bold, font, QFontMetricsF(font)}));
+      std::make_unique<TFontEntry>(TFontEntry{pixelSize, bold, font, QFontMetricsF(font), {}}));
   return static_cast<int>(FFonts.size() - 1);
+}
+
+double TTextLayouter::Advance(int font, QStringView character) {
+  TFontEntry& entry = *FFonts[static_cast<std::size_t>(font)];
+  const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                              : static_cast<char32_t>(character[0].unicode());
+  const auto it = entry.Advances.constFind(code);
+  if (it != entry.Advances.constEnd()) {
+    return *it;
+  }
+  const double advance = entry.Metrics.horizontalAdvance(character.toString());
+  entry.Advances.insert(code, advance);
+  return advance;
 }
 
 TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, double left,
                                   double top) {
+  return Layout(box, box.Markup ? ParseSimpleTags(text) : std::vector<TTextRun>{TTextRun{text}},
+                left, top);
+}
+
+TPlacedText TTextLayouter::Layout(const TTextBox& box, const std::vector<TTextRun>& runs,
+                                  double left, double top) {
   TPlacedText placed;
   placed.Box = QRectF(left + box.Left, top + box.Top, box.Width, box.Height);
   const double innerLeft = placed.Box.left() + box.Padding;
@@ -183,8 +214,6 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, doub
     widths.back() += width;
   };
 
-  const std::vector<TTextRun> runs =
-      box.Markup ? ParseSimpleTags(text) : std::vector<TTextRun>{TTextRun{text}};
   for (const TTextRun& run : runs) {
     const int font = FontIndex(box.FontSize, box.Bold || run.Bold, run.Script);
     const QFontMetricsF& metrics = Entry(font).Metrics;
@@ -226,16 +255,33 @@ TPlacedText TTextLayouter::Layout(const TTextBox& box, const QString& text, doub
           append(fragment.Text, fragment.Font, fragment.Baseline, fragment.Width);
         }
       }
-      // A word wider than the box is broken between characters.
-      while (box.WordWrap && width > innerWidth && piece.size() > 1) {
-        qsizetype fit = 1;
-        while (fit < piece.size() && measure(piece.left(fit + 1)) <= innerWidth) {
-          ++fit;
+      // A word wider than the box is broken between characters, greedily. Each character
+      // is measured once, so a word without any break point takes time in proportion to
+      // its length.
+      if (box.WordWrap && width > innerWidth && piece.size() > 1) {
+        qsizetype from = 0;
+        double taken = 0;  // width of piece[from, c)
+        for (qsizetype c = 0; c < piece.size();) {
+          const qsizetype length =
+              piece[c].isHighSurrogate() && c + 1 < piece.size() && piece[c + 1].isLowSurrogate()
+                  ? 2
+                  : 1;
+          const double advance =
+              Advance(font, QStringView(piece).mid(c, length)) / kLayoutDotsPerMm;
+          if (widths.back() + taken + advance > innerWidth && (c > from || !lines.back().empty())) {
+            if (c > from) {
+              const QString part = piece.mid(from, c - from);
+              append(part, font, shift, measure(part));
+            }
+            newLine();
+            wrapped = true;
+            from = c;
+            taken = 0;
+          }
+          taken += advance;
+          c += length;
         }
-        append(piece.left(fit), font, shift, measure(piece.left(fit)));
-        newLine();
-        wrapped = true;
-        piece = piece.mid(fit);
+        piece = piece.mid(from);
         width = measure(piece);
       }
       append(piece, font, shift, width);

@@ -44,6 +44,9 @@ TEST(VekService, RefusesFaultyRequestsWithTheirReason) {
   missing["args"].erase("ftk");
   nlohmann::json unknown = test::CalcDocRequest(false, false);
   unknown["docxPath"] = "vek_word_templ_non_adjust_FR.docx";
+  // Far below the body limit, but no page holds it.
+  nlohmann::json tooLong = test::CalcDocRequest(false, false);
+  tooLong["args"]["position"] = std::string(100'000, 'X');
   struct TCase {
     std::string Body;
     int Status;
@@ -53,6 +56,7 @@ TEST(VekService, RefusesFaultyRequestsWithTheirReason) {
       {"{\"docxPath\": \"vek", 400, "malformed JSON"},
       {unknown.dump(), 400, "unknown template \"vek_word_templ_non_adjust_FR.docx\""},
       {missing.dump(), 400, "missing members of \"args\": \"ftk\""},
+      {tooLong.dump(), 400, "taller than a page"},
       {std::string(kMaxRequestBody + 1, ' '), 413, "larger than 1 MiB"},
   };
   auto client = Client(service);
@@ -75,20 +79,24 @@ TEST(VekService, AnnouncesTheReleaseAndTheInstallerAddress) {
       {{}, "2.0.0", "2026-05-27"},
       {{"--announce-version", "2.1.0", "--announce-date", "2026-12-01"}, "2.1.0", "2026-12-01"},
   };
+  // VEK_UPDATE_URL may be the service's own address, as the README shows, or the published
+  // one below it.
   for (const TCase& c : cases) {
-    test::TRunningService service(c.Options);
-    auto client = Client(service);
-    const auto version = client.Get("/vek-orbell/version");
-    ASSERT_TRUE(version);
-    EXPECT_EQ(version->status, 200);
-    const nlohmann::json reply = nlohmann::json::parse(version->body);
-    EXPECT_TRUE(reply.at("name").is_string());
-    EXPECT_EQ(reply.at("version"), c.Version);
-    EXPECT_EQ(reply.at("timestamp").get<std::string>().substr(0, 10), c.Date);
-    const auto download = client.Get("/vek-orbell/download");
-    ASSERT_TRUE(download);
-    EXPECT_EQ(download->status, 200);
-    EXPECT_EQ(download->body.rfind("https://", 0), 0u) << download->body;
+    for (const std::string base : {"", "/vek-orbell"}) {
+      test::TRunningService service(c.Options);
+      auto client = Client(service);
+      const auto version = client.Get(base + "/version");
+      ASSERT_TRUE(version);
+      EXPECT_EQ(version->status, 200);
+      const nlohmann::json reply = nlohmann::json::parse(version->body);
+      EXPECT_TRUE(reply.at("name").is_string());
+      EXPECT_EQ(reply.at("version"), c.Version);
+      EXPECT_EQ(reply.at("timestamp").get<std::string>().substr(0, 10), c.Date);
+      const auto download = client.Get(base + "/download");
+      ASSERT_TRUE(download);
+      EXPECT_EQ(download->status, 200);
+      EXPECT_EQ(download->body.rfind("https://", 0), 0u) << download->body;
+    }
   }
 }
 

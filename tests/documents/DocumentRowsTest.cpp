@@ -35,51 +35,55 @@ struct TRowCase {
 const TAnchorSpec kNJ3{NORMAL, true, 3, 550, 40};
 
 const TRowCase kRowCases[] = {
-    {"a component without result leaves its row empty and keeps the numbering",
+    {"a component without result keeps its row, which says why",
      {{"W1", 1, kNJ3},
       {"W2", 2, std::nullopt},
       {"W3", 3, TAnchorSpec{ATTIKA, false, 5, 700, 37.5}}},
-     {{"1", "W1", "2", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"},
-      {},
-      {"3", "W3", "6", "VEK-A \u2012 5 \u2012 700 \u2012 37,5"}},
+     {{"1", "W1", "2", "Stk.", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"},
+      {"2", "W2", "4", "Stk.", "kein Ergebnis — nicht berechnet"},
+      {"3", "W3", "6", "Stk.", "VEK-A \u2012 5 \u2012 700 \u2012 37,5"}},
      {{"1",
        "2",
        {"VEK-NJ mit", "VEK-SetJ oder",
         "liefern.\nProfilgröße (1 bis 8): 3\nLänge L: 550 mm\n"
-        "Vorbehaltlich"}},
-      {"2", "6", {"VEK-A mit", "VEK-Set oder", "(1 bis 8): 5\nLänge L: 700 mm\n"}}}},
+        "Abstand zur Deckenplatte e: 40 mm\nVorbehaltlich"}},
+      {"2",
+       "6",
+       {"VEK-A mit", "VEK-Set oder", "(1 bis 8): 5\nLänge L: 700 mm\n",
+        "Deckenplatte e: 37,5 mm"}}}},
     {"equal anchors share one tender row that counts both",
      {{"W1", 2, kNJ3}, {"W2", 3, kNJ3}},
-     {{"1", "W1", "4", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"},
-      {"2", "W2", "6", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"}},
+     {{"1", "W1", "4", "Stk.", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"},
+      {"2", "W2", "6", "Stk.", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"}},
      {{"1", "10", {"(1 bis 8): 3\n"}}}},
     {"the same anchor with another gap is another tender row",
      {{"W1", 1, TAnchorSpec{NORMAL, false, 4, 600, 20}},
       {"W2", 4, TAnchorSpec{NORMAL, false, 4, 600, 30}}},
-     {{"1", "W1", "2", "VEK-N \u2012 4 \u2012 600 \u2012 20"},
-      {"2", "W2", "8", "VEK-N \u2012 4 \u2012 600 \u2012 30"}},
-     {{"1", "2", {"(1 bis 8): 4\nLänge L: 600 mm"}},
-      {"2", "8", {"(1 bis 8): 4\nLänge L: 600 mm"}}}},
+     {{"1", "W1", "2", "Stk.", "VEK-N \u2012 4 \u2012 600 \u2012 20"},
+      {"2", "W2", "8", "Stk.", "VEK-N \u2012 4 \u2012 600 \u2012 30"}},
+     {{"1", "2", {"(1 bis 8): 4\nLänge L: 600 mm\nAbstand zur Deckenplatte e: 20 mm"}},
+      {"2", "8", {"(1 bis 8): 4\nLänge L: 600 mm\nAbstand zur Deckenplatte e: 30 mm"}}}},
     {"the special size shows SK and its own text; its length is rounded to whole mm",
      {{"S1", 1, TAnchorSpec{ATTIKA, true, 9, 1012.5, 25}}},
-     {{"1", "S1", "2", "VEK-AJ \u2012 SK \u2012 1012,5 \u2012 25"}},
+     {{"1", "S1", "2", "Stk.", "VEK-AJ \u2012 SK \u2012 1012,5 \u2012 25"}},
      {{"1", "2", {"VEK-AJ mit", "(1 bis 8): Sonderprofilgröße\nLänge L: 1013 mm"}}}},
     {"tender rows follow the first appearance of each anchor",
      {{"W1", 1, TAnchorSpec{NORMAL, false, 5, 500, 40}},
       {"W2", 1, kNJ3},
       {"W3", 2, TAnchorSpec{NORMAL, false, 5, 500, 40}}},
-     {{"1", "W1", "2", "VEK-N \u2012 5 \u2012 500 \u2012 40"},
-      {"2", "W2", "2", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"},
-      {"3", "W3", "4", "VEK-N \u2012 5 \u2012 500 \u2012 40"}},
+     {{"1", "W1", "2", "Stk.", "VEK-N \u2012 5 \u2012 500 \u2012 40"},
+      {"2", "W2", "2", "Stk.", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"},
+      {"3", "W3", "4", "Stk.", "VEK-N \u2012 5 \u2012 500 \u2012 40"}},
      {{"1", "6", {"(1 bis 8): 5\n"}}, {"2", "2", {"(1 bis 8): 3\n"}}}},
-    {"no results give empty parts rows and no tender rows",
+    {"no results give rows that say so and no tender rows",
      {{"W1", 1, std::nullopt}, {"W2", 1, std::nullopt}},
-     {{}, {}},
+     {{"1", "W1", "2", "Stk.", "kein Ergebnis — nicht berechnet"},
+      {"2", "W2", "2", "Stk.", "kein Ergebnis — nicht berechnet"}},
      {}},
     {"the largest quantities are counted without wrapping",
      {{"W1", INT_MAX, kNJ3}, {"W2", INT_MAX, kNJ3}},
-     {{"1", "W1", "4294967294", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"},
-      {"2", "W2", "4294967294", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"}},
+     {{"1", "W1", "4294967294", "Stk.", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"},
+      {"2", "W2", "4294967294", "Stk.", "VEK-NJ \u2012 3 \u2012 550 \u2012 40"}},
      {{"1", "8589934588", {}}}},
 };
 
@@ -102,6 +106,7 @@ TEST(DocumentRowsTest, PartsListAndTenderRowsAsTheDocumentsShowThem) {
     for (std::size_t j = 0; j < rows.size(); ++j) {
       EXPECT_EQ(rows[j].MatPos, c.TenderText[j].MatPos);
       EXPECT_EQ(rows[j].Count, c.TenderText[j].Count);
+      EXPECT_EQ(rows[j].Unit, "Stk.");
       for (const std::string& part : c.TenderText[j].DescriptionHolds) {
         EXPECT_NE(rows[j].Description.find(part), std::string::npos)
             << "missing \"" << part << "\" in:\n"
@@ -114,14 +119,15 @@ TEST(DocumentRowsTest, PartsListAndTenderRowsAsTheDocumentsShowThem) {
   }
 }
 
-TEST(DocumentRowsTest, AnchorsThatDifferOnlyInTheGapHaveIdenticalDescriptions) {
+TEST(DocumentRowsTest, AnchorsThatDifferOnlyInTheGapHaveDifferentDescriptions) {
   const auto project = test::MakeProject({{"W1", 1, TAnchorSpec{NORMAL, false, 4, 600, 20}},
                                           {"W2", 1, TAnchorSpec{NORMAL, false, 4, 600, 30}}});
   test::TFakeTemplate report;
   TVekPrintOut tender(&report, TVEKPrintType::TENDER_TEXT_PRINT, project.get(), -1);
   tender.CreateTenderText();
   ASSERT_EQ(tender.GetTenderText().size(), 2u);
-  EXPECT_EQ(tender.GetTenderText()[0].Description, tender.GetTenderText()[1].Description);
+  EXPECT_NE(tender.GetTenderText()[0].Description, tender.GetTenderText()[1].Description)
+      << "one text, one article";
 }
 
 TEST(DocumentRowsTest, ANewBuildReplacesEveryRowOfTheLastOne) {
@@ -133,7 +139,34 @@ TEST(DocumentRowsTest, ANewBuildReplacesEveryRowOfTheLastOne) {
   project->GetVekComponentList()[0]->GetVek()->SetSelectedVEKResult(TVek::EmptyVEKResult());
   project->RemoveVekComponent(1);
   parts.CreatePartsList();
-  EXPECT_EQ(parts.GetPartsList(), std::vector<TVEKPartsListItem>{TVEKPartsListItem{}});
+  const std::vector<TVEKPartsListItem> expected = {
+      {"1", "W1", "2", "Stk.", "kein Ergebnis — nicht berechnet"}};
+  EXPECT_EQ(parts.GetPartsList(), expected);
+}
+
+TEST(DocumentRowsTest, PositionsWithoutAResultAreNamedWithWhyAndLeftOutOfTheTotal) {
+  Language().SetDictionary(std::make_shared<TDictionaryGerman>());
+  auto project = test::MakeProject({{"W1", 2, kNJ3}, {"W2", 16, std::nullopt}, {"W3", 1, kNJ3}});
+  // Calculated, but no variant passes: the state says so, the assignment is empty.
+  TVek& failing = *project->GetVekComponentList()[2]->GetVek();
+  failing.SetSelectedVEKResult(TVek::EmptyVEKResult());
+  failing.SetState(TVEKSignal::CALC);
+  for (const TVEKPrintType type :
+       {TVEKPrintType::PARTS_LIST_PRINT, TVEKPrintType::TENDER_TEXT_PRINT}) {
+    test::TFakeTemplate report;
+    TVekPrintOut printOut(&report, type, project.get(), -1);
+    if (type == TVEKPrintType::PARTS_LIST_PRINT) {
+      printOut.CreatePartsList();
+      EXPECT_EQ(report.Text("RTotalCount"), "4") << "only what the list orders";
+      EXPECT_EQ(report.Text("RTotalUnit"), "Stk.");
+      EXPECT_EQ(report.Text("RTotalPositions"), "Positionen: 1");
+    } else {
+      printOut.CreateTenderText();
+    }
+    EXPECT_EQ(printOut.GetMissingResults(),
+              (std::vector<TMissingResult>{{"W2", "nicht berechnet"},
+                                           {"W3", "keine Variante erfüllt alle Nachweise"}}));
+  }
 }
 
 TEST(DocumentRowsTest, RSWritesFixedPlacesWithTheRegionalSeparator) {

@@ -34,9 +34,10 @@ const char* const kHeaderFooterVariables[] = {"RCompanyDesc",
                                               "RFooterSoftware",
                                               "RFooterSoftwareVersion",
                                               "RFooterPage"};
-const char* const kPartsListTitles[] = {"RPartsList", "RAmountRequired", "RNumber",
-                                        "RPosition",  "RCountVek",       "RVek"};
-const char* const kTenderTextTitles[] = {"RTenderText", "RMatPos", "RCount", "RDescription"};
+const char* const kPartsListTitles[] = {"RPartsList", "RAmountRequired", "RNumber", "RPosition",
+                                        "RCountVek",  "RUnit",           "RVek",    "RTotal"};
+const char* const kTenderTextTitles[] = {"RTenderText", "RMatPos", "RCount", "RUnit",
+                                         "RDescription"};
 
 class PrintOutTest : public ::testing::Test {
  protected:
@@ -140,8 +141,9 @@ TEST_F(PrintOutTest, TheCursorWalksTheRowsAndEndsAfterTheLast) {
   TVekPrintOut parts(&report, TVEKPrintType::PARTS_LIST_PRINT, project.get(), -1);
   TReportDataSet dataSet = CreatePartsListDataSet();
   EXPECT_EQ(dataSet.UserName(), "FrxUDSPartsList");
-  EXPECT_EQ(dataSet.Fields(), (std::vector<std::string>{"RNumberValue", "RPositionValue",
-                                                        "RCountVekValue", "RVekValue"}));
+  EXPECT_EQ(dataSet.Fields(),
+            (std::vector<std::string>{"RNumberValue", "RPositionValue", "RCountVekValue",
+                                      "RUnitValue", "RVekValue"}));
   parts.SetFrxUserDataSet(&dataSet);
   parts.CreatePartsList();
 
@@ -149,7 +151,7 @@ TEST_F(PrintOutTest, TheCursorWalksTheRowsAndEndsAfterTheLast) {
   for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
     walked.push_back(dataSet.Value("RNumberValue") + "|" + dataSet.Value("RPositionValue"));
   }
-  EXPECT_EQ(walked, (std::vector<std::string>{"1|W1", "|", "3|W3"}));
+  EXPECT_EQ(walked, (std::vector<std::string>{"1|W1", "2|W2", "3|W3"}));
   dataSet.Prior();
   EXPECT_FALSE(dataSet.Eof());
   EXPECT_EQ(dataSet.Value("RPositionValue"), "W3");
@@ -162,8 +164,8 @@ TEST_F(PrintOutTest, TheCursorWalksTheRowsAndEndsAfterTheLast) {
   // A document without rows ends at once.
   TReportDataSet tenderSet = CreateTenderTextDataSet();
   EXPECT_EQ(tenderSet.UserName(), "FrxUDSTenderText");
-  EXPECT_EQ(tenderSet.Fields(),
-            (std::vector<std::string>{"RMatPosValue", "RCountValue", "RDescriptionValue"}));
+  EXPECT_EQ(tenderSet.Fields(), (std::vector<std::string>{"RMatPosValue", "RCountValue",
+                                                          "RUnitValue", "RDescriptionValue"}));
   const auto empty = test::MakeProject({{"W1", 1, std::nullopt}});
   TVekPrintOut tender(&report, TVEKPrintType::TENDER_TEXT_PRINT, empty.get(), -1);
   tender.SetFrxUserDataSet(&tenderSet);

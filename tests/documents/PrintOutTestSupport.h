@@ -17,7 +17,8 @@ namespace vek {
 
 // Rows in failure messages as their texts.
 inline void PrintTo(const TVEKPartsListItem& row, std::ostream* out) {
-  *out << "{" << row.Number << "|" << row.Position << "|" << row.CountVek << "|" << row.Vek << "}";
+  *out << "{" << row.Number << "|" << row.Position << "|" << row.CountVek << "|" << row.Unit << "|"
+       << row.Vek << "}";
 }
 
 namespace test {

@@ -55,17 +55,17 @@ TEST(VekCliDocumentsTest, PrintsTheRowsOfAFreshProjectWithTheGivenSeparator) {
       << service["args"]["util_sum"];
   // The component was not calculated in the file: the command calculates it as calc does.
   EXPECT_EQ(report["partsList"],
-            json::parse(R"([{"Number":"1","Position":"Pos. 1","CountVek":"28",)"
+            json::parse(R"([{"Number":"1","Position":"Pos. 1","CountVek":"28","Unit":"Stk.",)"
                         R"("Vek":"VEK-N \u2012 3 \u2012 450 \u2012 120,5"}])"));
   ASSERT_EQ(report["tenderText"].size(), 1u);
   EXPECT_EQ(Keys(report["tenderText"][0]),
-            (std::vector<std::string>{"MatPos", "Count", "Description"}));
+            (std::vector<std::string>{"MatPos", "Count", "Unit", "Description"}));
   EXPECT_EQ(report["tenderText"][0]["Count"], "28");
   EXPECT_NE(report["tenderText"][0]["Description"].get<std::string>().find("Länge L: 450 mm"),
             std::string::npos);
 }
 
-TEST(VekCliDocumentsTest, AComponentWithoutResultKeepsAnEmptyRowAndSaysWhy) {
+TEST(VekCliDocumentsTest, AComponentWithoutResultKeepsARowThatSaysWhy) {
   test::TTempFolder folder;
   const auto file = folder / "default.vek";
   test::WriteBytes(file, test::Replaced(test::DefaultProjectText(), "\"FW_international\":true",
@@ -74,7 +74,8 @@ TEST(VekCliDocumentsTest, AComponentWithoutResultKeepsAnEmptyRowAndSaysWhy) {
   ASSERT_EQ(run.Code, kExitSuccess) << run.Err;
   const json report = json::parse(run.Out);
   EXPECT_EQ(report["partsList"],
-            json::parse(R"([{"Number":"","Position":"","CountVek":"","Vek":""}])"));
+            json::parse(R"([{"Number":"1","Position":"P1","CountVek":"2","Unit":"Stk.",)"
+                        R"("Vek":"kein Ergebnis \u2014 nicht berechnet"}])"));
   EXPECT_EQ(report["tenderText"], json::array());
   EXPECT_EQ(report["components"], json::parse(R"([{"position":"P1","serviceData":null}])"));
   EXPECT_NE(run.Err.find("P1: fehlende Eingaben: BuildingHeight, WindZone, Region"),

@@ -23,12 +23,13 @@ using test::PageTexts;
 using test::TRowSource;
 
 const std::vector<std::string> kPartsFields = {"RNumberValue", "RPositionValue", "RCountVekValue",
-                                               "RVekValue"};
+                                               "RUnitValue", "RVekValue"};
 
 std::vector<std::vector<std::string>> PartsRows(int count) {
   std::vector<std::vector<std::string>> rows;
   for (int i = 1; i <= count; ++i) {
-    rows.push_back({std::to_string(i), "P-" + std::to_string(i), "4", "VEK-NJ ‒ 3 ‒ 550 ‒ 40"});
+    rows.push_back(
+        {std::to_string(i), "P-" + std::to_string(i), "4", "Stk.", "VEK-NJ ‒ 3 ‒ 550 ‒ 40"});
   }
   return rows;
 }
@@ -60,8 +61,9 @@ TEST(ReportPagination, PagesFollowBandHeightsWithHeaderAndFooterOnEveryPage) {
     int Rows;
     int Pages;
   };
-  // 20 rows fit below the header on the first page, 22 on each further page.
-  for (const TCase testCase : {TCase{0, 1}, TCase{20, 1}, TCase{21, 2}, TCase{60, 3}}) {
+  // 20 rows fit below the header and the column titles on the first page, 22 on each
+  // further page; the total row follows the last.
+  for (const TCase testCase : {TCase{0, 1}, TCase{19, 1}, TCase{20, 2}, TCase{60, 3}}) {
     SCOPED_TRACE(testCase.Rows);
     TPartsList parts(PartsRows(testCase.Rows));
     parts.Report.Prepare();
@@ -84,7 +86,10 @@ TEST(ReportPagination, PagesFollowBandHeightsWithHeaderAndFooterOnEveryPage) {
       EXPECT_EQ(bands[TBandKind::HEADER], p == 0 ? 1 : 0);
       EXPECT_NEAR(footerTop, 297 - 10 - 10, 1e-9);
       EXPECT_LE(lowestRow, footerTop + 1e-9);
-      rows += bands[TBandKind::MASTER_DATA];
+      rows += bands[TBandKind::BODY] - (p + 1 == testCase.Pages ? 1 : 0);
+      EXPECT_EQ(bands[TBandKind::COLUMN_HEADER],
+                bands[TBandKind::BODY] > (p + 1 == testCase.Pages) ? 1 : 0)
+          << "column titles above the rows of every page";
       const QString number = QString("%1/%2").arg(p + 1).arg(testCase.Pages);
       EXPECT_TRUE(PageTexts(page).contains(number)) << number.toStdString();
       EXPECT_TRUE(PageTexts(page).contains("Musterfirma GmbH"));
@@ -94,7 +99,7 @@ TEST(ReportPagination, PagesFollowBandHeightsWithHeaderAndFooterOnEveryPage) {
 }
 
 TEST(ReportText, ValuesShowExactlyAsGiven) {
-  TPartsList parts({{"1", "A<1 & B's", "4", "VEK-NJ ‒ 3 ‒ 550 ‒ 40"}});
+  TPartsList parts({{"1", "A<1 & B's", "4", "Stk.", "VEK-NJ ‒ 3 ‒ 550 ‒ 40"}});
   parts.Report.SetVariable("RCompany", "Müller & Söhne's \"Bau\"");
   parts.Report.SetVariable("RProject", "[RCompany] <Halle 3>");
   parts.Report.Prepare();
@@ -106,8 +111,8 @@ TEST(ReportText, ValuesShowExactlyAsGiven) {
   }
 }
 
-TEST(ReportText, LongHeaderAndFooterValuesAreSetSmallerRatherThanCut) {
-  TPartsList parts({{"1", "Pos. 2 – Attika Nordost", "4", "VEK-NJ ‒ 3 ‒ 550 ‒ 40"}});
+TEST(ReportText, LongHeaderAndFooterValuesAreSetSmallerOrWrappedRatherThanCut) {
+  TPartsList parts({{"1", "Pos. 2 – Attika Nordost", "4", "Stk.", "VEK-NJ ‒ 3 ‒ 550 ‒ 40"}});
   const QString company = QStringLiteral("Ingenieurgesellschaft Müller & Söhne GmbH & Co. KG");
   const QString address = QStringLiteral("Beispielstraße 1, 12345 Musterstadt, Germany");
   parts.Report.SetVariable("RCompany", company.toStdString());
@@ -115,7 +120,7 @@ TEST(ReportText, LongHeaderAndFooterValuesAreSetSmallerRatherThanCut) {
   parts.Report.Prepare();
   int found = 0;
   for (const TPlacedText& text : parts.Report.Page(0).Texts) {
-    const QString shown = BoxText(text);
+    const QString shown = BoxText(text).replace(u'\n', u' ');
     if (shown != company && shown != address && shown != "Pos. 2 – Attika Nordost") {
       continue;
     }
@@ -127,10 +132,10 @@ TEST(ReportText, LongHeaderAndFooterValuesAreSetSmallerRatherThanCut) {
       }
     }
   }
-  EXPECT_EQ(found, 3) << "each text shows whole on one line";
+  EXPECT_EQ(found, 3) << "each text shows whole";
 }
 
-TEST(ReportText, DescriptionTallerThanItsBoxStaysInsideItsRow) {
+TEST(ReportText, DescriptionTallerThanItsBoxGrowsItsRowAndLosesNoLine) {
   const std::vector<std::string> fields = {"RMatPosValue", "RCountValue", "RDescriptionValue"};
   std::string description;
   for (int line = 1; line <= 30; ++line) {
@@ -146,7 +151,7 @@ TEST(ReportText, DescriptionTallerThanItsBoxStaysInsideItsRow) {
   const TReportPage& page = report.Page(0);
   std::vector<QRectF> rowRects;
   for (const TPlacedBand& band : page.Bands) {
-    if (band.Kind == TBandKind::MASTER_DATA) {
+    if (band.Kind == TBandKind::BODY) {
       rowRects.push_back(band.Rect);
     }
   }
@@ -155,12 +160,11 @@ TEST(ReportText, DescriptionTallerThanItsBoxStaysInsideItsRow) {
     return BoxText(t).startsWith("Zeile 1 ");
   });
   ASSERT_NE(box, page.Texts.end());
-  EXPECT_TRUE(box->Truncated);
-  EXPECT_NEAR(box->Box.height(), 27, 1e-9);
+  EXPECT_FALSE(box->Truncated);
+  EXPECT_GE(box->Lines.size(), 30u);
+  EXPECT_GT(box->Box.height(), 27);
   EXPECT_TRUE(rowRects[0].contains(box->Box));
-  EXPECT_LE(box->Box.bottom(), rowRects[1].top());
-  ASSERT_GT(box->Lines.size(), 3u);
-  EXPECT_LT(box->Lines.size(), 30u);
+  EXPECT_LE(box->Box.bottom(), rowRects[1].top() + 1e-9);
   for (const TTextLine& line : box->Lines) {
     EXPECT_GE(line.Top, box->Box.top());
     EXPECT_LE(line.Bottom, box->Box.bottom() + 1e-9);

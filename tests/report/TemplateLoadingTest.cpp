@@ -128,13 +128,16 @@ TEST(ReportTemplateLoading, ShippedTemplatesHaveTheDocumentLayout) {
   }
   TReport tender;
   tender.LoadTemplate(":/report/TenderText.json");
-  EXPECT_EQ(tender.Layout().MasterData.Height, 28);
-  const TTextBox& description = tender.Layout().MasterData.Texts.back();
-  EXPECT_EQ(description.Left, 40);
-  EXPECT_EQ(description.Width, 128);
+  ASSERT_EQ(tender.Layout().Body.size(), 1u);
+  const TBand& rows = tender.Layout().Body.front();
+  EXPECT_EQ(rows.Height, 28);
+  EXPECT_EQ(rows.ColumnHeader.size(), 1u) << "column titles on every page";
+  const TTextBox& description = rows.Texts.back();
+  EXPECT_EQ(description.Left + description.Width, 168);
   EXPECT_EQ(description.Height, 27);
   EXPECT_EQ(description.FontSize, 8);
   EXPECT_TRUE(description.WordWrap);
+  EXPECT_TRUE(description.Grow) << "a long description is never cut";
 }
 
 TEST(ReportFontSelection, TakesArialOrItsMetricTwinAndNothingElse) {

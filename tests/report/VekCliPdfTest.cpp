@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "project/ProjectFile.h"
 
@@ -172,6 +175,201 @@ TEST(VekCliPdf, FailuresGiveTheirExitCodeAMessageAndNoFile) {
   }
   EXPECT_TRUE(QDir(dir.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
   EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// Adds a component to the project.
+void AddComponent(TVekProject& project, std::unique_ptr<TVekComponent> component) {
+  project.AddVekComponent(component);
+}
+
+TEST(VekCliPdf, PositionsWithoutAResultAreNamedAndEndWithThreeUnlessAllowed) {
+  QTemporaryDir dir;
+  const QString project = dir.filePath("gaps.vek");
+  {
+    // The last component without the international wind procedure lacks its wind zone.
+    QFile example(VEK_EXAMPLES_DIR "/several-positions.vek");
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QByteArray text = example.readAll();
+    const QByteArray international = "\"FW_international\":true";
+    const qsizetype last = text.lastIndexOf(international);
+    ASSERT_GE(last, 0);
+    text.replace(last, international.size(), "\"FW_international\":false");
+    QFile gaps(project);
+    ASSERT_TRUE(gaps.open(QIODevice::WriteOnly));
+    gaps.write(text);
+  }
+  for (const char* command : {"parts-list", "tender-text"}) {
+    SCOPED_TRACE(command);
+    const QString pdf = dir.filePath(QString(command) + ".pdf");
+    const TRun strict = RunCli({command, project, "--pdf", pdf});
+    EXPECT_EQ(strict.Code, 3);
+    EXPECT_TRUE(strict.Err.contains("B-04: kein Ergebnis")) << strict.Err.toStdString();
+    EXPECT_TRUE(strict.Err.contains("1 position(s) without a result")) << strict.Err.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf)) << "the list is still written";
+    if (QString(command) == "parts-list") {
+      EXPECT_TRUE(PdfText(pdf, {}).contains(QString::fromUtf8("kein Ergebnis — nicht berechnet")));
+    }
+    QFile::remove(pdf);
+    const TRun allowed = RunCli({command, project, "--pdf", pdf, "--allow-incomplete"});
+    EXPECT_EQ(allowed.Code, 0) << allowed.Err.toStdString();
+    EXPECT_TRUE(allowed.Err.contains("B-04: kein Ergebnis")) << "still named";
+    EXPECT_TRUE(QFile::exists(pdf));
+  }
+}
+
+TEST(VekCliPdf, AMarkTooLongForAPageIsRefusedQuickly) {
+  QTemporaryDir dir;
+  const QString project = dir.filePath("long.vek");
+  {
+    const auto sample = LoadProjectFromFile(VEK_EXAMPLES_DIR "/small-project.vek");
+    TVekProject hostile;
+    AddComponent(hostile,
+                 std::make_unique<TVekComponent>(
+                     std::make_unique<TVek>(*sample->GetVekComponentList().at(0)->GetVek()),
+                     std::string(100'000, 'X'), "Wand", 1));
+    SaveProjectToFile(hostile, project.toStdString());
+  }
+  const QString pdf = dir.filePath("out.pdf");
+  QElapsedTimer timer;
+  timer.start();
+  const TRun run = RunCli({"parts-list", project, "--pdf", pdf});
+  EXPECT_LT(timer.elapsed(), 5000) << "calculation and start-up included";
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_TRUE(run.Err.contains("taller than a page")) << run.Err.left(300).toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Reads a CSV file with Python's csv module, as a spreadsheet's importer would, and
+// answers its rows as JSON.
+nlohmann::json ReadCsv(const QString& path, const QString& separator) {
+  QProcess python;
+  python.start(QStringLiteral(VEK_PYTHON),
+               {"-c",
+                "import csv,json,sys\n"
+                "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                "  print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))\n",
+                path, separator});
+  EXPECT_TRUE(python.waitForFinished(30000));
+  return nlohmann::json::parse(python.readAllStandardOutput().toStdString());
+}
+
+TEST(VekCliPdf, CsvHoldsEveryRowOfTheDocumentsAsTheyShowThem) {
+  QTemporaryDir dir;
+  const QString project = dir.filePath("lists.vek");
+  {
+    const auto sample = LoadProjectFromFile(VEK_EXAMPLES_DIR "/small-project.vek");
+    TVekProject lists;
+    const TVek& vek = *sample->GetVekComponentList().at(0)->GetVek();
+    for (const char* mark : {"=HYPERLINK(\"x\")", "Haus A; \"Nord\"", "-12"}) {
+      AddComponent(lists,
+                   std::make_unique<TVekComponent>(std::make_unique<TVek>(vek), mark, "Wand", 3));
+    }
+    SaveProjectToFile(lists, project.toStdString());
+  }
+  QProcess documents;
+  documents.start(QStringLiteral(VEK_CLI), {"documents", project, "--sep", ","});
+  ASSERT_TRUE(documents.waitForFinished(60000));
+  const nlohmann::json rows =
+      nlohmann::json::parse(documents.readAllStandardOutput().toStdString());
+  const struct {
+    const char* Command;
+    const char* Member;
+    std::vector<std::string> Fields;
+    const char* Sep;
+    const char* Separator;
+  } cases[] = {
+      {"parts-list", "partsList", {"Number", "Position", "CountVek", "Unit", "Vek"}, ",", ";"},
+      {"tender-text", "tenderText", {"MatPos", "Count", "Unit", "Description"}, ".", ","},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Command);
+    const QString csv = dir.filePath(QString(c.Command) + ".csv");
+    const TRun run = RunCli({c.Command, project, "--csv", csv, "--sep", c.Sep});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("\xEF\xBB\xBF")) << "UTF-8 with a byte order mark";
+    const nlohmann::json table = ReadCsv(csv, c.Separator);
+    ASSERT_EQ(table.size(), rows[c.Member].size() + 1) << "one header line";
+    EXPECT_EQ(table[0].size(), c.Fields.size());
+    for (std::size_t r = 0; r < rows[c.Member].size(); ++r) {
+      for (std::size_t f = 0; f < c.Fields.size(); ++f) {
+        std::string expected = rows[c.Member][r][c.Fields[f]];
+        if (!expected.empty() && std::string("=+-@").find(expected[0]) != std::string::npos &&
+            c.Fields[f] == "Position") {
+          expected = "'" + expected;  // never read as a formula
+        }
+        if (std::string(c.Sep) == "." && c.Fields[f] == "Description") {
+          continue;  // the documents rows above carry the comma separator
+        }
+        EXPECT_EQ(table[r + 1][f], expected) << c.Fields[f] << " of row " << r + 1;
+      }
+    }
+  }
+}
+
+TEST(VekCliPdf, XlsxOpenedWithARealReaderHoldsEveryRowWithNumbersAsNumbers) {
+  QTemporaryDir dir;
+  const QString project = VEK_EXAMPLES_DIR "/several-positions.vek";
+  QProcess documents;
+  documents.start(QStringLiteral(VEK_CLI), {"documents", project, "--lang", "en"});
+  ASSERT_TRUE(documents.waitForFinished(60000));
+  const nlohmann::json rows =
+      nlohmann::json::parse(documents.readAllStandardOutput().toStdString());
+  const struct {
+    const char* Command;
+    const char* Member;
+    std::vector<std::string> Fields;
+    std::vector<bool> Numeric;
+  } cases[] = {
+      {"parts-list",
+       "partsList",
+       {"Number", "Position", "CountVek", "Unit", "Vek"},
+       {true, false, true, false, false}},
+      {"tender-text",
+       "tenderText",
+       {"MatPos", "Count", "Unit", "Description"},
+       {true, true, false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Command);
+    const QString xlsx = dir.filePath(QString(c.Command) + ".xlsx");
+    const TRun run =
+        RunCli({c.Command, project, "--xlsx", xlsx, "--lang", "en", "--allow-incomplete"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    QProcess python;
+    python.start(
+        QStringLiteral(VEK_PYTHON),
+        {"-c",
+         "import json,sys,openpyxl\n"
+         "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+         "print(json.dumps({'freeze': ws.freeze_panes, 'bold': ws['A1'].font.b,\n"
+         "  'widths': [ws.column_dimensions[chr(65+i)].width for i in range(ws.max_column)],\n"
+         "  'rows': [[c.value for c in r] for r in ws.iter_rows()]}))\n",
+         xlsx});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    const nlohmann::json book = nlohmann::json::parse(python.readAllStandardOutput().toStdString());
+    EXPECT_EQ(book["freeze"], "A2") << "the header row is frozen";
+    EXPECT_EQ(book["bold"], true);
+    const nlohmann::json& table = book["rows"];
+    ASSERT_EQ(table.size(), rows[c.Member].size() + 1);
+    ASSERT_EQ(table[0].size(), c.Fields.size());
+    for (const auto& width : book["widths"]) {
+      EXPECT_GT(width.get<double>(), 4);
+    }
+    for (std::size_t r = 0; r < rows[c.Member].size(); ++r) {
+      for (std::size_t f = 0; f < c.Fields.size(); ++f) {
+        const std::string expected = rows[c.Member][r][c.Fields[f]];
+        const nlohmann::json& cell = table[r + 1][f];
+        if (c.Numeric[f]) {
+          ASSERT_TRUE(cell.is_number()) << c.Fields[f] << " of row " << r + 1 << ": " << cell;
+          EXPECT_EQ(std::to_string(cell.get<long long>()), expected);
+        } else {
+          EXPECT_EQ(cell, expected) << c.Fields[f] << " of row " << r + 1;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -18,14 +18,14 @@
 namespace vek {
 namespace {
 
-// The texts of every master data row of the prepared report, row by row, each box's lines
-// joined by blanks.
+// The texts of every row of the prepared report (the parts list's total row last), row by
+// row, each box's lines joined by blanks.
 std::vector<std::vector<QString>> ShownRows(const TReport& report) {
   std::vector<std::vector<QString>> rows;
   for (int i = 0; i < report.PageCount(); ++i) {
     const TReportPage& page = report.Page(i);
     for (const TPlacedBand& band : page.Bands) {
-      if (band.Kind != TBandKind::MASTER_DATA) {
+      if (band.Kind != TBandKind::BODY) {
         continue;
       }
       std::vector<QString>& row = rows.emplace_back();
@@ -81,17 +81,27 @@ TEST_F(TMainFormPrintTest, CommandsShowTheDocumentTheirPrintOutBuilt) {
   ASSERT_EQ(FShownReport, &FForm->PartsListReport());
   const auto& parts = FForm->VekPartsListPrintOut().GetPartsList();
   ASSERT_EQ(parts.size(), 4u);
-  EXPECT_EQ(parts[3].Position, "") << "B-04 has no result";
+  EXPECT_EQ(parts[3].Position, "B-04");
+  EXPECT_EQ(parts[3].Vek, "kein Ergebnis — nicht berechnet") << "B-04 has no result";
   const auto partsShown = ShownRows(*FShownReport);
-  ASSERT_EQ(partsShown.size(), parts.size());
+  ASSERT_EQ(partsShown.size(), parts.size() + 1) << "and the total";
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const auto& row = parts[i];
     EXPECT_EQ(partsShown[i],
               (std::vector<QString>{
                   QString::fromStdString(row.Number), QString::fromStdString(row.Position),
-                  QString::fromStdString(row.CountVek), QString::fromStdString(row.Vek)}))
+                  QString::fromStdString(row.CountVek), QString::fromStdString(row.Unit),
+                  QString::fromStdString(row.Vek)}))
         << "row " << i;
   }
+  // The preview names the position the list cannot order, and asks before it prints.
+  TFeroltFrxPrintPreviewForm* preview = FForm->PrintPreviewForm();
+  EXPECT_FALSE(preview->LblIncomplete->isHidden());
+  EXPECT_TRUE(preview->LblIncomplete->text().contains("B-04 (nicht berechnet)"))
+      << preview->LblIncomplete->text().toStdString();
+  preview->OnClickPrint();
+  ASSERT_EQ(FMessages.Texts(TScriptedMessageService::TKind::CONFIRMATION).size(), 1u);
+  EXPECT_TRUE(FMessages.Texts(TScriptedMessageService::TKind::CONFIRMATION)[0].contains("B-04"));
 
   FForm->MItemHeadPrintTenderText->trigger();
   ASSERT_EQ(FShown, 2);
@@ -101,10 +111,11 @@ TEST_F(TMainFormPrintTest, CommandsShowTheDocumentTheirPrintOutBuilt) {
   const auto tenderShown = ShownRows(*FShownReport);
   ASSERT_EQ(tenderShown.size(), tender.size());
   for (std::size_t i = 0; i < tender.size(); ++i) {
-    ASSERT_EQ(tenderShown[i].size(), 3u);
+    ASSERT_EQ(tenderShown[i].size(), 4u);
     EXPECT_EQ(tenderShown[i][0], QString::fromStdString(tender[i].MatPos));
     EXPECT_EQ(tenderShown[i][1], QString::fromStdString(tender[i].Count));
-    EXPECT_EQ(Squeezed(tenderShown[i][2]), Squeezed(QString::fromStdString(tender[i].Description)))
+    EXPECT_EQ(tenderShown[i][2], QString::fromStdString(tender[i].Unit));
+    EXPECT_EQ(Squeezed(tenderShown[i][3]), Squeezed(QString::fromStdString(tender[i].Description)))
         << "row " << i;
   }
   EXPECT_TRUE(Errors().empty());

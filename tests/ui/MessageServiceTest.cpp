@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QUrl>
+
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
+#include "ui/dialogs/DesktopService.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageService.h"
 
@@ -86,6 +91,57 @@ TEST(MessageService, DisplayTextShowsComposedLinesWithOneBreak) {
   EXPECT_EQ(DisplayText(QStringLiteral("Es fehlen:\n\rHöhe\n\rStärke")),
             QStringLiteral("Es fehlen:\nHöhe\nStärke"));
   EXPECT_EQ(DisplayText(QStringLiteral("a\r\nb")), QStringLiteral("a\nb"));
+}
+
+// Reads the text format of the next message box shown and closes it.
+void InspectNextBox(Qt::TextFormat& format, QString& text) {
+  QTimer::singleShot(0, [&format, &text] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+        format = box->textFormat();
+        text = box->text();
+        box->done(0);
+      }
+    }
+  });
+}
+
+TEST(MessageService, TextsFromOutsideAreShownAsPlainTextWithoutLiveLinks) {
+  TDialogMessageService service;
+  const QString hostile =
+      QStringLiteral("<html><b>Fehler</b> <a href=\"file:///etc/passwd\">Details</a></html>");
+  const std::function<void()> shows[] = {
+      [&] { service.ShowError(hostile); },
+      [&] { service.ShowInformation(hostile); },
+      [&] { service.ShowFileLocation(hostile, "/tmp/<b>x</b>.pdf"); },
+  };
+  for (const auto& show : shows) {
+    Qt::TextFormat format = Qt::RichText;
+    QString text;
+    InspectNextBox(format, text);
+    show();
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(text.startsWith(hostile)) << text.toStdString();
+  }
+}
+
+TEST(DesktopService, WhatTheDesktopCannotOpenIsSaidWithThePathOrAddress) {
+  TScriptedMessageService messages;
+  TScopedMessageService messageScope(messages);
+  TRecordingDesktopService desktop;
+  TScopedDesktopService desktopScope(desktop);
+  OpenOnDesktop(QUrl::fromLocalFile("/work/out/vek_calculation.pdf"));
+  EXPECT_TRUE(messages.Messages().empty()) << "opened: nothing to say";
+  desktop.SetFails(true);
+  OpenOnDesktop(QUrl::fromLocalFile("/work/out/vek_calculation.pdf"));
+  OpenOnDesktop(QUrl("https://example.org/bim.zip"));
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[0].Kind, TKind::INFORMATION);
+  EXPECT_TRUE(messages.Messages()[0].Text.endsWith("\n/work/out/vek_calculation.pdf"))
+      << messages.Messages()[0].Text.toStdString();
+  EXPECT_EQ(messages.Messages()[1].Kind, TKind::ERROR);
+  EXPECT_TRUE(messages.Messages()[1].Text.contains("https://example.org/bim.zip"));
+  EXPECT_EQ(desktop.Urls().size(), 3u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +46,9 @@ class TPreparedPartsList {
   TReport Report;
 
  private:
-  TReportDataSet FDataSet{"FrxUDSPartsList", {"RPositionValue"}};
+  TReportDataSet FDataSet{
+      "FrxUDSPartsList",
+      {"RNumberValue", "RPositionValue", "RCountVekValue", "RUnitValue", "RVekValue"}};
   int FRows;
   int FIndex = 0;
 };
@@ -87,7 +90,7 @@ class TPrintPreviewFormTest : public ::testing::Test {
   int FOfferedPages = 0;
 };
 
-TEST_F(TPrintPreviewFormTest, LoadingShowsTheFirstPageAndThePageCountWithPdfButtonNeverEnabled) {
+TEST_F(TPrintPreviewFormTest, LoadingShowsTheFirstPageAndThePageCountWithPdfExportEnabled) {
   EXPECT_FALSE(FForm.BtExportPDF->isEnabled());
   ShowThreePages();
   EXPECT_TRUE(FForm.IsSetReport());
@@ -96,7 +99,7 @@ TEST_F(TPrintPreviewFormTest, LoadingShowsTheFirstPageAndThePageCountWithPdfButt
   EXPECT_EQ(FForm.LblPageMax->text(), " / 3");
   EXPECT_EQ(FForm.FPreview->CurrentPage(), 1);
   EXPECT_EQ(FForm.FPreview->verticalScrollBar()->value(), 0);
-  EXPECT_FALSE(FForm.BtExportPDF->isEnabled());
+  EXPECT_TRUE(FForm.BtExportPDF->isEnabled());
 
   // Reloading after moving on starts at the first page again.
   FForm.OnClickPageNext();
@@ -257,6 +260,76 @@ TEST_F(TPrintPreviewFormTest, PrintGoesThroughThePrintDialogAndPrintsThePagesCho
   }
   EXPECT_EQ(FPrintDialogs, 3);
   EXPECT_TRUE(FMessages.Messages().empty());
+}
+
+TEST_F(TPrintPreviewFormTest, ExportWritesThePdfUnderTheDocumentsNameAndPrintProposesItToo) {
+  QTemporaryDir dir;
+  FForm.SetDocument("Haus A/B: Süd", "", "");
+  ShowThreePages();
+  QString proposed;
+  QString answer = dir.filePath("export.pdf");
+  FForm.SetSaveDialog([&](QWidget*, const QString& name) {
+    proposed = name;
+    return answer;
+  });
+  QTest::mouseClick(FForm.BtExportPDF, Qt::LeftButton);
+  EXPECT_EQ(proposed.toStdString(), "Haus A_B_ Süd.pdf");
+  EXPECT_EQ(PdfPageCount(answer), 3);
+  // Cancelling the save dialog writes nothing.
+  answer.clear();
+  QTest::mouseClick(FForm.BtExportPDF, Qt::LeftButton);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+
+  QString docName;
+  FPrintAnswer = [&](QPrinter& printer) {
+    docName = printer.docName();
+    return false;
+  };
+  QTest::mouseClick(FForm.BtPrint, Qt::LeftButton);
+  EXPECT_EQ(docName.toStdString(), "Haus A_B_ Süd") << "print to file proposes the project";
+  EXPECT_TRUE(FMessages.Messages().empty());
+}
+
+TEST_F(TPrintPreviewFormTest, ANewDocumentOpensAtTheDefaultZoom) {
+  ShowThreePages();
+  TypeInto(FForm.EditZoomPercent, "250");
+  ASSERT_DOUBLE_EQ(FForm.FPreview->Zoom(), 2.5);
+  FForm.ShowModal(&FParts.Report);
+  EXPECT_DOUBLE_EQ(FForm.FPreview->Zoom(), 1.0);
+  EXPECT_EQ(FForm.EditZoomPercent->text(), "100 %");
+}
+
+TEST_F(TPrintPreviewFormTest, AListLackingPositionsSaysSoAndAsksBeforeItLeaves) {
+  FForm.SetDocument("Projekt", "Ohne Ergebnis: <b>W2</b> (nicht berechnet)", "Trotzdem drucken?");
+  ShowThreePages();
+  EXPECT_FALSE(FForm.LblIncomplete->isHidden());
+  EXPECT_EQ(FForm.LblIncomplete->text(), "Ohne Ergebnis: <b>W2</b> (nicht berechnet)");
+  EXPECT_EQ(FForm.LblIncomplete->textFormat(), Qt::PlainText);
+  int saves = 0;
+  FForm.SetSaveDialog([&](QWidget*, const QString&) {
+    ++saves;
+    return QString();
+  });
+  FMessages.PushAnswer(TMessageBoxAction::mbaNo);
+  QTest::mouseClick(FForm.BtPrint, Qt::LeftButton);
+  FMessages.PushAnswer(TMessageBoxAction::mbaNo);
+  QTest::mouseClick(FForm.BtExportPDF, Qt::LeftButton);
+  EXPECT_EQ(FPrintDialogs, 0);
+  EXPECT_EQ(saves, 0);
+  FMessages.PushAnswer(TMessageBoxAction::mbaYes);
+  QTest::mouseClick(FForm.BtPrint, Qt::LeftButton);
+  FMessages.PushAnswer(TMessageBoxAction::mbaYes);
+  QTest::mouseClick(FForm.BtExportPDF, Qt::LeftButton);
+  EXPECT_EQ(FPrintDialogs, 1);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(FMessages.Texts(TScriptedMessageService::TKind::CONFIRMATION).size(), 4u);
+
+  // A complete list shows no banner and asks nothing.
+  FForm.SetDocument("Projekt", "", "");
+  EXPECT_TRUE(FForm.LblIncomplete->isHidden());
+  QTest::mouseClick(FForm.BtPrint, Qt::LeftButton);
+  EXPECT_EQ(FPrintDialogs, 2);
+  EXPECT_EQ(FMessages.Texts(TScriptedMessageService::TKind::CONFIRMATION).size(), 4u);
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ bool IsDocumentPdfAvailable() {
   return true;
 }
 
-void SaveDocumentPdf(TVEKPrintType type, const TVekProject& project, const TPrintContext& context,
-                     const std::string& path) {
+std::vector<TMissingResult> SaveDocumentPdf(TVEKPrintType type, const TVekProject& project,
+                                            const TPrintContext& context, const std::string& path) {
   const TGuiScope gui;
   TReportDataSet dataSet = type == TVEKPrintType::PARTS_LIST_PRINT ? CreatePartsListDataSet()
                                                                    : CreateTenderTextDataSet();
@@ -66,6 +66,7 @@ void SaveDocumentPdf(TVEKPrintType type, const TVekProject& project, const TPrin
   TVekPrintOut printOut(&report, type, &project, -1, context);
   PrepareProjectDocument(printOut, dataSet, report, project);
   report.SavePdf(QFile::decodeName(path.c_str()));
+  return printOut.GetMissingResults();
 }
 
 void SaveCalculationDocumentsPdf(const std::vector<std::string>& requests,

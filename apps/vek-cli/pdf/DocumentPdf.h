@@ -15,10 +15,10 @@ bool IsDocumentPdfAvailable();
 
 // Renders the parts list or the tender texts of the project with the templates and the
 // code of the window's preview and writes them to `path`, replacing a file there only
-// with a complete one. Needs no display. Throws std::exception with a message naming what
-// failed and where.
-void SaveDocumentPdf(TVEKPrintType type, const TVekProject& project, const TPrintContext& context,
-                     const std::string& path);
+// with a complete one. Needs no display. Answers the positions the document could not
+// order (no result). Throws std::exception with a message naming what failed and where.
+std::vector<TMissingResult> SaveDocumentPdf(TVEKPrintType type, const TVekProject& project,
+                                            const TPrintContext& context, const std::string& path);
 
 // The calculation documents of the requests (each the request object of the document
 // service) rendered in-process into one PDF at `path`, in their order, each starting on a

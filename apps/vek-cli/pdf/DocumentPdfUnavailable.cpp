@@ -9,7 +9,8 @@ bool IsDocumentPdfAvailable() {
   return false;
 }
 
-void SaveDocumentPdf(TVEKPrintType, const TVekProject&, const TPrintContext&, const std::string&) {
+std::vector<TMissingResult> SaveDocumentPdf(TVEKPrintType, const TVekProject&, const TPrintContext&,
+                                            const std::string&) {
   throw std::runtime_error("PDF documents need the report layer, which this build lacks");
 }
 

@@ -2,6 +2,9 @@
 
 #include <QDesktopServices>
 
+#include "language/Language.h"
+#include "ui/dialogs/MessageService.h"
+
 namespace vek {
 namespace {
 
@@ -18,13 +21,26 @@ bool TSystemDesktopService::OpenUrl(const QUrl& url) {
 
 bool TRecordingDesktopService::OpenUrl(const QUrl& url) {
   FUrls.push_back(url);
-  return true;
+  return !FFails;
 }
 
 IDesktopService& DesktopService() {
   static TSystemDesktopService system;
   IDesktopService* service = CurrentService();
   return service != nullptr ? *service : system;
+}
+
+void OpenOnDesktop(const QUrl& url) {
+  if (DesktopService().OpenUrl(url)) {
+    return;
+  }
+  if (url.isLocalFile()) {
+    MessageService().ShowFileLocation(QString::fromStdString(Language().PrintL("MsgFileNotOpened")),
+                                      url.toLocalFile());
+  } else {
+    MessageService().ShowError(QString::fromStdString(Language().PrintL(
+        "MsgAddressNotOpened", {url.toString(QUrl::FullyEncoded).toStdString()})));
+  }
 }
 
 IDesktopService* SetDesktopService(IDesktopService* service) {

@@ -34,7 +34,7 @@ bool IsGerman() {
 
 TInformationForm::TInformationForm(QWidget* parent)
     : QDialog(parent),
-      FOpenUrl([](const QUrl& url) { DesktopService().OpenUrl(url); }),
+      FOpenUrl([](const QUrl& url) { OpenOnDesktop(url); }),
       FTabControl(new QTabWidget(this)),
       FBtOK(new QPushButton(this)) {
   setObjectName("InformationForm");

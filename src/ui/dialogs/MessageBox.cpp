@@ -73,6 +73,7 @@ void TMessageBox::TranslationToFormObjects() {
 }
 
 TMessageBoxAction TMessageBox::ShowModal(const QString& msg) {
+  FLblMessage->setTextFormat(Qt::PlainText);
   FLblMessage->setText(msg);
   FMessageBoxAction = TMessageBoxAction::mbaCancel;
   TranslationToFormObjects();

@@ -1,9 +1,13 @@
 #include "ui/dialogs/MessageService.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "language/Language.h"
 #include "ui/dialogs/MessageBox.h"
@@ -29,11 +33,33 @@ QString DisplayText(QString text) {
 }
 
 void TDialogMessageService::ShowError(const QString& text) {
-  QMessageBox::critical(QApplication::activeWindow(), Caption(), DisplayText(text));
+  QMessageBox box(QMessageBox::Critical, Caption(), DisplayText(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 void TDialogMessageService::ShowInformation(const QString& text) {
-  QMessageBox::information(QApplication::activeWindow(), Caption(), DisplayText(text));
+  QMessageBox box(QMessageBox::Information, Caption(), DisplayText(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void TDialogMessageService::ShowFileLocation(const QString& text, const QString& path) {
+  const QString shown = QDir::toNativeSeparators(path);
+  QMessageBox box(QMessageBox::Information, Caption(),
+                  DisplayText(text) + QLatin1Char('\n') + shown, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QPushButton* copy = box.addButton(QString::fromStdString(Language().PrintL("BtCopyPath")),
+                                    QMessageBox::ActionRole);
+  // The copy button would close the box; it copies and leaves the box open.
+  copy->disconnect();
+  QObject::connect(copy, &QPushButton::clicked,
+                   [shown] { QGuiApplication::clipboard()->setText(shown); });
+  box.exec();
 }
 
 TMessageBoxAction TDialogMessageService::Confirm(const QString& text) {
@@ -59,6 +85,10 @@ void TScriptedMessageService::ShowError(const QString& text) {
 
 void TScriptedMessageService::ShowInformation(const QString& text) {
   FMessages.push_back({TKind::INFORMATION, text});
+}
+
+void TScriptedMessageService::ShowFileLocation(const QString& text, const QString& path) {
+  FMessages.push_back({TKind::INFORMATION, text + QLatin1Char('\n') + path});
 }
 
 TMessageBoxAction TScriptedMessageService::Confirm(const QString& text) {

@@ -24,6 +24,9 @@ class IMessageService {
   virtual void ShowError(const QString& text) = 0;
   // The platform's plain information box.
   virtual void ShowInformation(const QString& text) = 0;
+  // An information box about a file the program wrote: the text, the full path, and a
+  // button that copies the path.
+  virtual void ShowFileLocation(const QString& text, const QString& path) = 0;
   // The program's Yes/No/Cancel confirmation; closing it otherwise answers mbaCancel.
   virtual TMessageBoxAction Confirm(const QString& text) = 0;
   // The platform's input box for a secret, its typing masked and its default empty; the
@@ -35,11 +38,14 @@ class IMessageService {
 // composed texts (line feed, carriage return) becomes one plain line break.
 QString DisplayText(QString text);
 
-// Shows real boxes, modal over the active window.
+// Shows real boxes, modal over the active window. Their texts are plain text, never
+// markup: a message may carry a service's answer, a file's content or an operating
+// system's error, and none of them may format the box or put a live link into it.
 class TDialogMessageService : public IMessageService {
  public:
   void ShowError(const QString& text) override;
   void ShowInformation(const QString& text) override;
+  void ShowFileLocation(const QString& text, const QString& path) override;
   TMessageBoxAction Confirm(const QString& text) override;
   std::optional<QString> AskSecret(const QString& caption, const QString& prompt) override;
 };
@@ -56,6 +62,8 @@ class TScriptedMessageService : public IMessageService {
 
   void ShowError(const QString& text) override;
   void ShowInformation(const QString& text) override;
+  // Recorded as information: the text, a line break and the path.
+  void ShowFileLocation(const QString& text, const QString& path) override;
   // The next scripted answer; mbaCancel once the script is used up, as when
   // the box is closed without a choice.
   TMessageBoxAction Confirm(const QString& text) override;

@@ -6,12 +6,14 @@
 #include <optional>
 
 #include <QEvent>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,6 +40,21 @@ constexpr int kEditTop = 8;
 constexpr int kEditHeight = 22;
 const QColor kFormColor(0xC3, 0xC3, 0xC3);
 
+// The zoom a new preview opens at.
+constexpr double kDefaultZoom = 1.0;
+
+QString AskPdfPath(QWidget* parent, const QString& proposed) {
+  return QFileDialog::getSaveFileName(parent, QString(), proposed, QStringLiteral("PDF (*.pdf)"));
+}
+
+// A document name as a file name: characters that no file system takes become '_'.
+QString FileNameOf(QString name) {
+  static const QRegularExpression kForbidden(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+  name.replace(kForbidden, QStringLiteral("_"));
+  name = name.trimmed();
+  return name.isEmpty() ? QStringLiteral("document") : name;
+}
+
 bool AskPrinter(QPrinter& printer, QWidget* parent, int pageCount) {
   QPrintDialog dialog(&printer, parent);
   dialog.setMinMax(1, pageCount);
@@ -60,7 +77,8 @@ QFrame* MakeSeparator(QWidget* parent, const char* name, int x) {
 TFeroltFrxPrintPreviewForm::TFeroltFrxPrintPreviewForm(QWidget* parent)
     : QDialog(parent),
       FPrintDialog(AskPrinter),
-      FModalRun([](TFeroltFrxPrintPreviewForm& form) { return form.exec(); }) {
+      FModalRun([](TFeroltFrxPrintPreviewForm& form) { return form.exec(); }),
+      FSaveDialog(AskPdfPath) {
   InitPreviewIcons();
   setObjectName(QStringLiteral("FeroltFrxPrintPreviewForm"));
   setWindowTitle(QStringLiteral("Print Preview"));
@@ -91,7 +109,18 @@ TFeroltFrxPrintPreviewForm::TFeroltFrxPrintPreviewForm(QWidget* parent)
   LblPageMax = new QLabel(QStringLiteral(" / 0"), PanelHeadMenu);
   LblPageMax->setObjectName(QStringLiteral("LblPageMax"));
   LblPageMax->setGeometry(387, kEditTop, 35, kEditHeight);
+  // Nothing to export until a document is loaded.
   BtExportPDF->setEnabled(false);
+
+  LblIncomplete = new QLabel(this);
+  LblIncomplete->setObjectName(QStringLiteral("LblIncomplete"));
+  // Position marks are the user's text: never markup.
+  LblIncomplete->setTextFormat(Qt::PlainText);
+  LblIncomplete->setWordWrap(true);
+  LblIncomplete->setMargin(6);
+  LblIncomplete->setStyleSheet(
+      QStringLiteral("QLabel { background: #fde8e8; color: #8b0000; font-weight: bold; }"));
+  LblIncomplete->hide();
 
   PanelPreview = new QFrame(this);
   PanelPreview->setObjectName(QStringLiteral("PanelPreview"));
@@ -106,6 +135,7 @@ TFeroltFrxPrintPreviewForm::TFeroltFrxPrintPreviewForm(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(kPreviewTop - kToolbarHeight);
   layout->addWidget(PanelHeadMenu);
+  layout->addWidget(LblIncomplete);
   layout->addWidget(PanelPreview, 1);
 
   connect(BtPrint, &QToolButton::clicked, this, &TFeroltFrxPrintPreviewForm::OnClickPrint);
@@ -171,7 +201,22 @@ void TFeroltFrxPrintPreviewForm::SetTranslation(const TFeroltFrxPrintPreviewTran
   hints.RegisterText(BtPageNext, trans.TTipPageNext);
 }
 
+void TFeroltFrxPrintPreviewForm::SetDocument(const QString& name, const QString& banner,
+                                             const QString& question) {
+  FDocumentName = name;
+  LblIncomplete->setText(banner);
+  LblIncomplete->setVisible(!banner.isEmpty());
+  FIncompleteQuestion = question;
+}
+
+bool TFeroltFrxPrintPreviewForm::ConfirmIncomplete() {
+  return FIncompleteQuestion.isEmpty() ||
+         MessageService().Confirm(FIncompleteQuestion) == TMessageBoxAction::mbaYes;
+}
+
 void TFeroltFrxPrintPreviewForm::Load() {
+  // Every document opens at the default zoom, whatever the last one was left at.
+  FPreview->SetZoom(kDefaultZoom);
   if (FReport != nullptr && FReport->PageCount() > 0) {
     FPageMax = FReport->PageCount();
     LblPageMax->setText(QStringLiteral(" / %1").arg(FPageMax));
@@ -187,7 +232,8 @@ void TFeroltFrxPrintPreviewForm::Load() {
     FIsSetReport = false;
     FPageMax = 0;
   }
-  BtExportPDF->setEnabled(false);
+  BtExportPDF->setEnabled(FIsSetReport);
+  ShowZoomText();
 }
 
 void TFeroltFrxPrintPreviewForm::OnClickPrint() {
@@ -197,8 +243,9 @@ void TFeroltFrxPrintPreviewForm::OnClickPrint() {
   QPrinter printer(QPrinter::HighResolution);
   // The pages carry their own margins: the paper's corner is the pages' origin.
   printer.setFullPage(true);
-  printer.setDocName(windowTitle());
-  if (!FPrintDialog(printer, this, FPageMax)) {
+  // Printing to a file proposes the document's name.
+  printer.setDocName(FileNameOf(FDocumentName));
+  if (!ConfirmIncomplete() || !FPrintDialog(printer, this, FPageMax)) {
     return;
   }
   int from = 1;
@@ -211,6 +258,21 @@ void TFeroltFrxPrintPreviewForm::OnClickPrint() {
   }
   try {
     FReport->Print(printer, from, to);
+  } catch (const std::exception& failure) {
+    MessageService().ShowError(QString::fromUtf8(failure.what()));
+  }
+}
+
+void TFeroltFrxPrintPreviewForm::OnClickExportPDF() {
+  if (!FIsSetReport || !ConfirmIncomplete()) {
+    return;
+  }
+  const QString path = FSaveDialog(this, FileNameOf(FDocumentName) + QStringLiteral(".pdf"));
+  if (path.isEmpty()) {
+    return;
+  }
+  try {
+    FReport->SavePdf(path);
   } catch (const std::exception& failure) {
     MessageService().ShowError(QString::fromUtf8(failure.what()));
   }

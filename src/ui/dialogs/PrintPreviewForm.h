@@ -42,6 +42,9 @@ class TFeroltFrxPrintPreviewForm : public QDialog {
   using TPrintDialog = std::function<bool(QPrinter& printer, QWidget* parent, int pageCount)>;
   // Shows the dialog modally and answers its result; exec() unless replaced.
   using TModalRun = std::function<int(TFeroltFrxPrintPreviewForm& form)>;
+  // Asks where to export the PDF, proposing a file name; an empty answer cancels. The
+  // platform's save dialog unless replaced.
+  using TSaveDialog = std::function<QString(QWidget* parent, const QString& proposed)>;
 
   explicit TFeroltFrxPrintPreviewForm(QWidget* parent = nullptr);
 
@@ -52,15 +55,21 @@ class TFeroltFrxPrintPreviewForm : public QDialog {
   // Shows the bound report from its first page; without pages the toolbar is disabled.
   void Load();
 
+  // The name the document is printed and exported under (the project's name), and, for a
+  // list that lacks positions, the banner that names them and the question asked before
+  // the list leaves the program; empty texts for a complete list.
+  void SetDocument(const QString& name, const QString& banner, const QString& question);
+
   void SetPrintDialog(TPrintDialog dialog) { FPrintDialog = std::move(dialog); }
+  void SetSaveDialog(TSaveDialog dialog) { FSaveDialog = std::move(dialog); }
   void SetModalRun(TModalRun run) { FModalRun = std::move(run); }
   TReport* Report() const { return FReport; }
   bool IsSetReport() const { return FIsSetReport; }
 
   // --- Handlers ---
   void OnClickPrint();
-  // The export stays with the print dialog, which prints to a PDF file as well.
-  void OnClickExportPDF() {}
+  // Writes the document as a PDF where the save dialog says.
+  void OnClickExportPDF();
   void OnClickZoomPage();
   void OnClickZoomPageWidth();
   void OnClickZoomPercent100();
@@ -87,6 +96,7 @@ class TFeroltFrxPrintPreviewForm : public QDialog {
   QToolButton* BtPageNext;
   QLineEdit* EditPageNumber;
   QLabel* LblPageMax;
+  QLabel* LblIncomplete;  // the banner naming the positions a list lacks
   QFrame* PanelPreview;
   TReportPreview* FPreview;
 
@@ -96,6 +106,8 @@ class TFeroltFrxPrintPreviewForm : public QDialog {
  private:
   QToolButton* MakeButton(const char* name, const char* icon, int x);
   QLineEdit* MakeEdit(const char* name, int x, int width, const QString& text);
+  // Whether the user wants a list that lacks positions to leave the program.
+  bool ConfirmIncomplete();
 
   TReport* FReport = nullptr;
   // True while a report with at least one page is loaded; the zoom and page handlers act
@@ -105,6 +117,9 @@ class TFeroltFrxPrintPreviewForm : public QDialog {
   int FPageMax = 0;
   TPrintDialog FPrintDialog;
   TModalRun FModalRun;
+  TSaveDialog FSaveDialog;
+  QString FDocumentName;
+  QString FIncompleteQuestion;
 };
 
 }  // namespace vek

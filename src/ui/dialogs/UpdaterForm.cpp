@@ -183,7 +183,7 @@ void TUpdaterForm::OnClickVersionsDownload() {
     MessageService().ShowError(Text("UpdateDownloadFailed"));
     return;
   }
-  DesktopService().OpenUrl(*address);
+  OpenOnDesktop(*address);
 }
 
 void TUpdaterForm::BtOKClick() {

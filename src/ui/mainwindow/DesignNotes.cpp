@@ -75,7 +75,7 @@ QString ShowDesignNotes(const QString& resourceDir) {
   const QString inTemp = temp.isEmpty() ? fileName : QDir(temp).absoluteFilePath(fileName);
   for (const auto& [path, usable] : {std::pair{inCurrent, hasCurrent}, {inTemp, !temp.isEmpty()}}) {
     if (usable && CopyTo(source, path)) {
-      DesktopService().OpenUrl(QUrl::fromLocalFile(path));
+      OpenOnDesktop(QUrl::fromLocalFile(path));
       return path;
     }
   }

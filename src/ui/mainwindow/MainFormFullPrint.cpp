@@ -176,7 +176,7 @@ void TMainForm::MItemHeadPrintFullClick() {
   // current directory is later.
   const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(kCalculationFileName));
   if (WriteDocument(path, *pdf)) {
-    DesktopService().OpenUrl(QUrl::fromLocalFile(path));
+    OpenOnDesktop(QUrl::fromLocalFile(path));
   }
 }
 

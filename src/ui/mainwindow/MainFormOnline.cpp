@@ -23,7 +23,7 @@ constexpr int kUpdateTimerInterval = 6000;
 void OpenWebAddress(const QString& address) {
   const QUrl url(address.trimmed());
   if (IsWebAddress(url)) {
-    DesktopService().OpenUrl(url);
+    OpenOnDesktop(url);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <QAction>
+#include <QStringList>
 
 #include "documents/DocumentRows.h"
 #include "documents/VekPrintOut.h"
@@ -90,6 +91,30 @@ void TMainForm::ShowProjectDocument(TVekPrintOut& printOut, TReportDataSet& data
     MessageService().ShowError(UncaughtErrorText(std::current_exception()));
     return;
   }
+  // A list that lacks positions says so above its pages and asks before it leaves.
+  QStringList named;
+  QStringList listed;
+  for (const TMissingResult& missing : printOut.GetMissingResults()) {
+    const QString position = QString::fromStdString(missing.Position);
+    const QString reason = QString::fromStdString(missing.Reason);
+    named << QStringLiteral("%1 (%2)").arg(position, reason);
+    listed << QStringLiteral("%1: %2").arg(position, reason);
+  }
+  QString banner;
+  QString question;
+  if (!named.isEmpty()) {
+    banner = QString::fromStdString(
+        Language().PrintL("RNoResultBanner", {named.join(QStringLiteral(", ")).toStdString()}));
+    question = QString::fromStdString(Language().PrintL(
+        "RNoResultAsk",
+        {std::to_string(named.size()), listed.join(QLatin1Char('\n')).toStdString()}));
+  }
+  QString name = QString::fromStdString(project->GetProject()).trimmed();
+  if (name.isEmpty()) {
+    name = Text(printOut.GetPrintType() == TVEKPrintType::PARTS_LIST_PRINT ? "RPartsList"
+                                                                           : "RTenderText");
+  }
+  PrintPreviewForm()->SetDocument(name, banner, question);
   PrintPreviewForm()->ShowModal(&report);
 }
 

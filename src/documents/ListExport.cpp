@@ -1,0 +1,77 @@
+#include "documents/ListExport.h"
+
+#include "core/RegionalSettings.h"
+#include "language/Language.h"
+
+namespace vek {
+
+namespace {
+
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char* kLineEnd = "\r\n";
+
+std::string Field(const std::string& value, bool numeric, char separator) {
+  std::string text = value;
+  if (!numeric && !text.empty() &&
+      (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@')) {
+    text.insert(text.begin(), '\'');
+  }
+  if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
+    return text;
+  }
+  std::string quoted = "\"";
+  for (const char c : text) {
+    quoted += c == '"' ? "\"\"" : std::string(1, c);
+  }
+  return quoted + "\"";
+}
+
+std::vector<std::string> Titles(std::initializer_list<const char*> keys) {
+  std::vector<std::string> titles;
+  for (const char* key : keys) {
+    titles.push_back(Language().PrintL(key));
+  }
+  return titles;
+}
+
+}  // namespace
+
+TListTable ListTable(const TVekPrintOut& printOut) {
+  TListTable table;
+  if (printOut.GetPrintType() == TVEKPrintType::PARTS_LIST_PRINT) {
+    table.Header = Titles({"RNumber", "RPosition", "RCountVek", "RUnit", "RVek"});
+    table.Numeric = {true, false, true, false, false};
+    for (const TVEKPartsListItem& row : printOut.GetPartsList()) {
+      table.Rows.push_back({row.Number, row.Position, row.CountVek, row.Unit, row.Vek});
+    }
+  } else {
+    table.Header = Titles({"RMatPos", "RCount", "RUnit", "RDescription"});
+    table.Numeric = {true, true, false, false};
+    for (const TVEKTenderTextItem& row : printOut.GetTenderText()) {
+      table.Rows.push_back({row.MatPos, row.Count, row.Unit, row.Description});
+    }
+  }
+  return table;
+}
+
+std::string ListCsv(const TListTable& table) {
+  const char separator = RegionalSettings().DecimalSeparator == "," ? ';' : ',';
+  std::string csv = kByteOrderMark;
+  const auto line = [&](const std::vector<std::string>& fields, bool header) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) {
+        csv += separator;
+      }
+      const bool numeric = !header && i < table.Numeric.size() && table.Numeric[i];
+      csv += Field(fields[i], numeric, separator);
+    }
+    csv += kLineEnd;
+  };
+  line(table.Header, true);
+  for (const std::vector<std::string>& row : table.Rows) {
+    line(row, false);
+  }
+  return csv;
+}
+
+}  // namespace vek
