@@ -24,7 +24,13 @@ void FillGermanMessages(TDictionaryMap& dictionary) {
           {"FileWriteError", "Die Datei kann nicht geschrieben werden."},
           {"FileResourceError", "Auf dem Datenträger ist nicht genug Platz."},
           {"FileOtherError", "Dateifehler %s."},
+          {"NetworkNoWebAddress", "Die Adresse ist keine http(s)-Adresse."},
+          {"OpenRenamed",
+           "Diese Positionen trugen die Kennzeichnung einer früheren und wurden umbenannt; "
+           "beim Speichern wird die neue Kennzeichnung geschrieben:"},
+          {"OpenRenamedPosition", "%s heißt jetzt %s"},
       });
+  FillGermanFileReasons(dictionary);
 }
 
 void FillEnglishMessages(TDictionaryMap& dictionary) {
@@ -48,7 +54,13 @@ void FillEnglishMessages(TDictionaryMap& dictionary) {
           {"FileWriteError", "The file cannot be written."},
           {"FileResourceError", "There is not enough space on the disk."},
           {"FileOtherError", "File error %s."},
+          {"NetworkNoWebAddress", "The address is not an http(s) address."},
+          {"OpenRenamed",
+           "These positions carried the mark of an earlier one and were renamed; saving writes "
+           "the new mark:"},
+          {"OpenRenamedPosition", "%s is now %s"},
       });
+  FillEnglishFileReasons(dictionary);
 }
 
 }  // namespace vek
