@@ -26,9 +26,9 @@ void FillGermanMessages(TDictionaryMap& dictionary) {
           {"FileOtherError", "Dateifehler %s."},
           {"NetworkNoWebAddress", "Die Adresse ist keine http(s)-Adresse."},
           {"OpenRenamed",
-           "Diese Positionen trugen die Kennzeichnung einer früheren und wurden umbenannt; "
-           "beim Speichern wird die neue Kennzeichnung geschrieben:"},
-          {"OpenRenamedPosition", "%s heißt jetzt %s"},
+           "Diese Bauteile trugen die Position eines früheren und haben eine neue erhalten; "
+           "beim Speichern wird sie geschrieben:"},
+          {"OpenRenamedPosition", "Position %s heißt jetzt %s"},
       });
   FillGermanFileReasons(dictionary);
 }
@@ -56,9 +56,9 @@ void FillEnglishMessages(TDictionaryMap& dictionary) {
           {"FileOtherError", "File error %s."},
           {"NetworkNoWebAddress", "The address is not an http(s) address."},
           {"OpenRenamed",
-           "These positions carried the mark of an earlier one and were renamed; saving writes "
-           "the new mark:"},
-          {"OpenRenamedPosition", "%s is now %s"},
+           "These components carried the position of an earlier one and got a new one; saving "
+           "writes it:"},
+          {"OpenRenamedPosition", "Position %s is now %s"},
       });
   FillEnglishFileReasons(dictionary);
 }
