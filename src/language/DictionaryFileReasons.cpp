@@ -64,6 +64,7 @@ void FillGermanFileReasons(TDictionaryMap& dictionary) {
                      {"ReasonNoSuchFile", "die Datei oder der Ordner fehlt"},
                      {"ReasonAccessDenied", "Zugriff verweigert"},
                      {"ReasonDiskFull", "kein Platz mehr auf dem Datenträger"},
+                     {"ReasonNoConverter", "kein Textumsetzer von %s nach %s"},
                  });
 }
 
@@ -126,6 +127,7 @@ void FillEnglishFileReasons(TDictionaryMap& dictionary) {
                      {"ReasonNoSuchFile", "no such file or folder"},
                      {"ReasonAccessDenied", "access denied"},
                      {"ReasonDiskFull", "no space left on the disk"},
+                     {"ReasonNoConverter", "no text converter from %s to %s"},
                  });
 }
 

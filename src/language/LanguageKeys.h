@@ -421,6 +421,7 @@ inline constexpr auto kLanguageKeys = std::to_array<std::string_view>({
     "ReasonNoSuchFile",
     "ReasonAccessDenied",
     "ReasonDiskFull",
+    "ReasonNoConverter",
 });
 
 }  // namespace vek

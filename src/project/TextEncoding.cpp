@@ -25,7 +25,7 @@ class TIconv {
  public:
   TIconv(const char* to, const char* from) : FHandle(iconv_open(to, from)) {
     if (FHandle == reinterpret_cast<iconv_t>(-1)) {
-      throw std::runtime_error(std::string("no conversion from ") + from + " to " + to);
+      throw std::runtime_error(ReasonText("ReasonNoConverter", {from, to}));
     }
   }
   ~TIconv() { iconv_close(FHandle); }
