@@ -36,6 +36,9 @@ bool OpenProject(TVekSession& session, const std::string& fileName, std::ostream
     err << Language().PrintL(result.MessageKey) << "\n" << fileName << "\n";
     return false;
   }
+  if (!session.OpenRenamed().empty()) {
+    err << fileName << ": " << OpenRenamedText(session.OpenRenamed(), "\n") << "\n";
+  }
   return true;
 }
 

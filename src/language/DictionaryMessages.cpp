@@ -24,7 +24,13 @@ void FillGermanMessages(TDictionaryMap& dictionary) {
           {"FileWriteError", "Die Datei kann nicht geschrieben werden."},
           {"FileResourceError", "Auf dem Datenträger ist nicht genug Platz."},
           {"FileOtherError", "Dateifehler %s."},
+          {"NetworkNoWebAddress", "Die Adresse ist keine http(s)-Adresse."},
+          {"OpenRenamed",
+           "Diese Bauteile trugen die Position eines früheren und haben eine neue erhalten; "
+           "beim Speichern wird sie geschrieben:"},
+          {"OpenRenamedPosition", "Position %s heißt jetzt %s"},
       });
+  FillGermanFileReasons(dictionary);
 }
 
 void FillEnglishMessages(TDictionaryMap& dictionary) {
@@ -48,7 +54,13 @@ void FillEnglishMessages(TDictionaryMap& dictionary) {
           {"FileWriteError", "The file cannot be written."},
           {"FileResourceError", "There is not enough space on the disk."},
           {"FileOtherError", "File error %s."},
+          {"NetworkNoWebAddress", "The address is not an http(s) address."},
+          {"OpenRenamed",
+           "These components carried the position of an earlier one and got a new one; saving "
+           "writes it:"},
+          {"OpenRenamedPosition", "Position %s is now %s"},
       });
+  FillEnglishFileReasons(dictionary);
 }
 
 }  // namespace vek

@@ -9,4 +9,8 @@ namespace vek {
 void FillGermanMessages(TDictionaryMap& dictionary);
 void FillEnglishMessages(TDictionaryMap& dictionary);
 
+// The reasons of a refused project file, appended after the messages.
+void FillGermanFileReasons(TDictionaryMap& dictionary);
+void FillEnglishFileReasons(TDictionaryMap& dictionary);
+
 }  // namespace vek

@@ -1,5 +1,7 @@
 #include "project/DisplayText.h"
 
+#include "language/Language.h"
+
 namespace vek {
 
 namespace {
@@ -90,7 +92,7 @@ std::string QuoteForReason(std::string_view utf8, std::size_t maxCharacters) {
   }
   out += '"';
   if (!utf8.empty()) {
-    out += " (cut after " + std::to_string(maxCharacters) + " characters)";
+    out += " " + Language().PrintL("ReasonCut", {std::to_string(maxCharacters)});
   }
   return out;
 }

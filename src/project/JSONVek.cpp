@@ -60,9 +60,9 @@ std::int8_t ConcreteGrade(double value, std::string_view member) {
   if (!(whole >= -128 && whole <= 127)) {
     char number[32];
     const auto end = std::to_chars(number, number + sizeof number, value).ptr;
-    throw ELoadProjectError("member \"" + std::string(member) +
-                            "\": a concrete strength is expected, found " +
-                            std::string(number, end));
+    throw ELoadProjectError(ReasonText("ReasonMember", {'"' + std::string(member) + '"'}) + ": " +
+                            ReasonText("ReasonExpectedFound", {ReasonText("ReasonExpectConcrete"),
+                                                               std::string(number, end)}));
   }
   return static_cast<std::int8_t>(whole);
 }

@@ -14,7 +14,8 @@ void TJSONVekComponent::SetJSONData(const TVekComponent& component) {
 
 std::unique_ptr<TVekComponent> TJSONVekComponent::CreateVekComponent() const {
   if (!FVek) {
-    throw ELoadProjectError("member \"FVek\": the design case is missing");
+    throw ELoadProjectError(ReasonText("ReasonMember", {"\"FVek\""}) + ": " +
+                            ReasonText("ReasonDesignCaseMissing"));
   }
   auto component = std::make_unique<TVekComponent>(FVek->CreateVek(),
                                                    TrimmedPositionMark(FPosition), FComponent, 1);

@@ -1,6 +1,7 @@
 #include "project/JSONVekProject.h"
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "project/ProjectFileErrors.h"
@@ -19,19 +20,36 @@ void TJSONVekProject::SetJSONData(const TVekProject& project) {
   FProject = project.GetProject();
 }
 
-std::unique_ptr<TVekProject> TJSONVekProject::CreateVekProject() const {
+std::unique_ptr<TVekProject> TJSONVekProject::CreateVekProject(
+    std::vector<TRenamedPosition>* renamed) const {
   auto project = std::make_unique<TVekProject>();
   project->SetCompany(FCompany);
   project->SetCompanyAddress(FCompanyAddress);
   project->SetCompanyReviser(FCompanyReviser);
   project->SetDate(FDate);
-  // A later component with a mark already taken is discarded before it is built.
-  std::unordered_set<std::string> marks;
+  // Files of the earlier program hold "B-02" beside "B-02 ": both are kept, and a later
+  // component never takes a mark that the file gives to another one.
+  std::unordered_set<std::string> taken;
+  std::vector<bool> keepsMark(FVekComponentList.size());
   for (std::size_t i = 0; i < FVekComponentList.size(); ++i) {
-    if (marks.insert(TrimmedPositionMark(FVekComponentList[i].FPosition)).second) {
-      std::unique_ptr<TVekComponent> component = CreateComponent(i);
-      project->AddVekComponent(component);
+    keepsMark[i] = taken.insert(TrimmedPositionMark(FVekComponentList[i].FPosition)).second;
+  }
+  std::unordered_map<std::string, std::size_t> nextCounter;  // per mark, so that many stay fast
+  for (std::size_t i = 0; i < FVekComponentList.size(); ++i) {
+    std::unique_ptr<TVekComponent> component = CreateComponent(i);
+    if (!keepsMark[i]) {
+      const std::string stem = component->GetPosition();
+      std::size_t& counter = nextCounter.try_emplace(stem, 2).first->second;
+      std::string mark;
+      do {
+        mark = TrimmedPositionMark(stem + " (" + std::to_string(counter++) + ")");
+      } while (!taken.insert(mark).second);
+      component->SetPosition(mark);
+      if (renamed != nullptr) {
+        renamed->push_back({i, FVekComponentList[i].FPosition, mark});
+      }
     }
+    project->AddVekComponent(component);
   }
   project->SetProject(FProject);
   return project;

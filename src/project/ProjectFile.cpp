@@ -21,8 +21,27 @@ namespace vek {
 
 namespace {
 
-std::string SystemError(const std::string& what) {
-  return what + ": " + std::strerror(errno);
+// The system's failure in the user's language where it is a common one; any other in the
+// system's own words.
+std::string SystemErrorText(int error) {
+  switch (error) {
+    case ENOENT:
+      return ReasonText("ReasonNoSuchFile");
+    case EACCES:
+    case EPERM:
+      return ReasonText("ReasonAccessDenied");
+    case ENOSPC:
+      return ReasonText("ReasonDiskFull");
+    default:
+      return std::strerror(error);
+  }
+}
+
+// What failed (a "Reason…" key whose last placeholder takes the system's failure), on
+// which path.
+std::string SystemError(std::string_view key, const std::filesystem::path& path = {}) {
+  const std::string system = SystemErrorText(errno);
+  return path.empty() ? ReasonText(key, {system}) : ReasonText(key, {path.string(), system});
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -48,11 +67,11 @@ class TFileDescriptor {
 std::string ReadBoundedFile(const std::filesystem::path& fileName) {
   TFileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.Get() < 0) {
-    throw ELoadProjectError(SystemError("cannot open " + fileName.string()));
+    throw ELoadProjectError(SystemError("ReasonCannotOpen", fileName));
   }
   struct stat status {};
   if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    throw ELoadProjectError(fileName.string() + " is no regular file");
+    throw ELoadProjectError(ReasonText("ReasonNoRegularFile", {fileName.string()}));
   }
   std::string bytes;
   char buffer[65536];
@@ -62,13 +81,13 @@ std::string ReadBoundedFile(const std::filesystem::path& fileName) {
       if (errno == EINTR) {
         continue;
       }
-      throw ELoadProjectError(SystemError("cannot read " + fileName.string()));
+      throw ELoadProjectError(SystemError("ReasonCannotRead", fileName));
     }
     if (count == 0) {
       return bytes;
     }
     if (bytes.size() + static_cast<size_t>(count) > kMaxProjectFileSize) {
-      throw ELoadProjectError(fileName.string() + " is too large for a project file");
+      throw ELoadProjectError(ReasonText("ReasonFileTooLarge", {fileName.string()}));
     }
     bytes.append(buffer, static_cast<size_t>(count));
   }
@@ -81,7 +100,7 @@ void WriteAll(int fd, std::string_view bytes) {
       if (errno == EINTR) {
         continue;
       }
-      throw ESaveProjectError(SystemError("cannot write"));
+      throw ESaveProjectError(SystemError("ReasonCannotWrite"));
     }
     bytes.remove_prefix(static_cast<size_t>(count));
   }
@@ -160,27 +179,29 @@ std::filesystem::path SaveTarget(const std::filesystem::path& fileName) {
 std::string WriteProjectFileBytes(const TVekProject& project) {
   const auto& components = project.GetVekComponentList();
   if (components.size() > kMaxStoredComponents) {
-    throw ESaveProjectError("more than " + std::to_string(kMaxStoredComponents) + " components");
+    throw ESaveProjectError(
+        ReasonText("ReasonSaveTooManyComponents", {std::to_string(kMaxStoredComponents)}));
   }
   for (const auto& component : components) {
     if (!component->GetVek()) {
-      throw ESaveProjectError("a component has no design case");
+      throw ESaveProjectError(ReasonText("ReasonSaveNoDesignCase"));
     }
   }
   std::string bytes = EncodeProjectFileText(WriteProjectJson(TJSONVekProject(project)));
   if (bytes.size() > kMaxProjectFileSize) {
-    throw ESaveProjectError("the project file would be larger than " +
-                            std::to_string(kMaxProjectFileSize) + " bytes");
+    throw ESaveProjectError(
+        ReasonText("ReasonSaveTooLarge", {std::to_string(kMaxProjectFileSize)}));
   }
   return bytes;
 }
 
-std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes) {
+std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes,
+                                                  std::vector<TRenamedPosition>* renamed) {
   if (bytes.size() > kMaxProjectFileSize) {
-    throw ELoadProjectError("the text is too large for a project file");
+    throw ELoadProjectError(ReasonText("ReasonTextTooLarge"));
   }
   try {
-    return ReadProjectJson(DecodeProjectFileText(bytes), bytes).CreateVekProject();
+    return ReadProjectJson(DecodeProjectFileText(bytes), bytes).CreateVekProject(renamed);
   } catch (const ELoadProjectError&) {
     throw;
   } catch (const std::bad_alloc&) {
@@ -192,8 +213,9 @@ std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes) {
   }
 }
 
-std::unique_ptr<TVekProject> LoadProjectFromFile(const std::filesystem::path& fileName) {
-  return ReadProjectFileBytes(ReadBoundedFile(fileName));
+std::unique_ptr<TVekProject> LoadProjectFromFile(const std::filesystem::path& fileName,
+                                                 std::vector<TRenamedPosition>* renamed) {
+  return ReadProjectFileBytes(ReadBoundedFile(fileName), renamed);
 }
 
 void SaveProjectToFile(const TVekProject& project, const std::filesystem::path& fileName) {
@@ -219,7 +241,7 @@ void SaveProjectToFile(const TVekProject& project, const std::filesystem::path& 
           .string();
   TFileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (file.Get() < 0) {
-    throw ESaveProjectError(SystemError("cannot create a file in " + folder.string()));
+    throw ESaveProjectError(SystemError("ReasonCannotCreate", folder));
   }
   try {
     // Tells a later save that this file is still being written.
@@ -237,12 +259,12 @@ void SaveProjectToFile(const TVekProject& project, const std::filesystem::path& 
     ::fchmod(file.Get(), mode);
     WriteAll(file.Get(), bytes);
     if (::fsync(file.Get()) != 0) {
-      throw ESaveProjectError(SystemError("cannot write"));
+      throw ESaveProjectError(SystemError("ReasonCannotWrite"));
     }
     // Renamed while still locked, so that no other save takes it for a stale file; the
     // data is on the disk since fsync, closing cannot lose it any more.
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
-      throw ESaveProjectError(SystemError("cannot replace " + target.string()));
+      throw ESaveProjectError(SystemError("ReasonCannotReplace", target));
     }
   } catch (...) {
     ::unlink(temporary.c_str());

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "project/JSONVekProject.h"
 
 #include "project/ProjectFileLimits.h"
 #include "project/VekProject.h"
@@ -19,13 +22,16 @@ std::string WriteProjectFileBytes(const TVekProject& project);
 
 // The project of a project file's bytes, every component uncalculated with the stored
 // text of its assigned variant (which components are calculated anew is the opener's
-// decision). Any failure throws ELoadProjectError, but running out of memory
-// std::bad_alloc.
-std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes);
+// decision); renamed, when given, receives the components that opened under a new mark
+// because an earlier one held theirs. Any failure throws ELoadProjectError, but running
+// out of memory std::bad_alloc.
+std::unique_ptr<TVekProject> ReadProjectFileBytes(std::string_view bytes,
+                                                  std::vector<TRenamedPosition>* renamed = nullptr);
 
 // Reads a project file as ReadProjectFileBytes does; throws ELoadProjectError, or
 // std::bad_alloc when memory runs out.
-std::unique_ptr<TVekProject> LoadProjectFromFile(const std::filesystem::path& fileName);
+std::unique_ptr<TVekProject> LoadProjectFromFile(const std::filesystem::path& fileName,
+                                                 std::vector<TRenamedPosition>* renamed = nullptr);
 
 // Writes the project file through a hidden temporary file in the same folder that then
 // replaces the old file, so that a failure leaves the old file as it was; a project that

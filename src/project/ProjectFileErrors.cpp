@@ -10,12 +10,15 @@ namespace vek {
 ELoadProjectError::ELoadProjectError(std::string reason)
     : std::runtime_error(Language().PrintL("ErrorLoadProjectData")), FReason(std::move(reason)) {}
 
+std::string ReasonText(std::string_view key, const std::vector<std::string>& args) {
+  return Language().PrintL(key, args);
+}
+
 std::string ComponentPlace(std::size_t number, std::optional<std::string_view> mark) {
-  std::string place = "component " + std::to_string(number);
   if (mark) {
-    place += " (" + QuoteForReason(*mark) + ")";
+    return ReasonText("ReasonComponentMark", {std::to_string(number), QuoteForReason(*mark)});
   }
-  return place;
+  return ReasonText("ReasonComponent", {std::to_string(number)});
 }
 
 EAdminProjectError::EAdminProjectError()

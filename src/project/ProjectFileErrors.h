@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vek {
 
@@ -18,6 +19,10 @@ class ELoadProjectError : public std::runtime_error {
  private:
   std::string FReason;
 };
+
+// A piece of a reason in the current language: the text of a "Reason…" key with its
+// placeholders filled, so that the window and vek-cli give the reason in their language.
+std::string ReasonText(std::string_view key, const std::vector<std::string>& args = {});
 
 // A component of a project file as a reason names it: `component 3 ("Pos 3-1")`, counted
 // from 1 in file order, with its position mark when that is known.

@@ -121,9 +121,11 @@ std::string PlaceInFile(std::string_view fileBytes, std::string_view decoded,
       --from;
     } while (from > 0 && (static_cast<unsigned char>(decoded[from]) & 0xC0) == 0x80);
   }
-  return "line " + std::to_string(line) + ", column " + std::to_string(fileOffset - lineStart + 1) +
-         (at < decoded.size() ? ", where the file reads " + QuoteForReason(decoded.substr(from))
-                              : ", the end of the file");
+  const std::string lineText = std::to_string(line);
+  const std::string column = std::to_string(fileOffset - lineStart + 1);
+  return at < decoded.size() ? ReasonText("ReasonPlaceReads",
+                                          {lineText, column, QuoteForReason(decoded.substr(from))})
+                             : ReasonText("ReasonPlaceEnd", {lineText, column});
 }
 
 }  // namespace
@@ -138,7 +140,7 @@ TJSONVekProject ReadProjectJson(std::string_view text, std::string_view fileByte
   const bool ok = nlohmann::json::sax_parse(escaped, &reader, nlohmann::json::input_format_t::json,
                                             true, false);
   if (!ok) {
-    throw ELoadProjectError(reader.Failed() ? reader.Reason() : "the text is no valid JSON");
+    throw ELoadProjectError(reader.Failed() ? reader.Reason() : ReasonText("ReasonNoJson"));
   }
   return project;
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "project/DisplayText.h"
+#include "project/ProjectFileErrors.h"
 #include "project/ProjectSaxReader.h"
 
 namespace vek::detail {
@@ -24,52 +25,53 @@ std::string_view TypeName(TClass c) {
 
 std::string TProjectSaxReader::Expected() const {
   if (FStack.empty()) {
-    return "the project object";
+    return ReasonText("ReasonExpectProject");
   }
   const TFrame& top = FStack.back();
   if (top.Kind == TFrame::TKind::Reals) {
-    return "a number";
+    return ReasonText("ReasonExpectNumber");
   }
   if (top.Kind == TFrame::TKind::List) {
-    return "a component object";
+    return ReasonText("ReasonExpectComponent");
   }
   if (auto* slot = std::get_if<TTypeSlot>(&FSlot)) {
-    return "the type " + QuoteForReason(slot->Expected);
+    return ReasonText("ReasonExpectType", {QuoteForReason(slot->Expected)});
   }
   if (auto* slot = std::get_if<TIntSlot>(&FSlot)) {
-    return "a whole number from " + std::to_string(slot->Min) + " to " + std::to_string(slot->Max);
+    return ReasonText("ReasonExpectWholeNumberFromTo",
+                      {std::to_string(slot->Min), std::to_string(slot->Max)});
   }
   if (auto* slot = std::get_if<TRealsSlot>(&FSlot)) {
-    return "an array of " + std::to_string(slot->Target.size()) + " numbers";
+    return ReasonText("ReasonExpectNumbers", {std::to_string(slot->Target.size())});
   }
   if (std::holds_alternative<TIdSlot>(FSlot)) {
-    return "a whole number";
+    return ReasonText("ReasonExpectWholeNumber");
   }
   if (std::holds_alternative<TFieldsSlot>(FSlot)) {
-    return "an object of members";
+    return ReasonText("ReasonExpectMembers");
   }
   if (std::holds_alternative<TTextSlot>(FSlot)) {
-    return "a text";
+    return ReasonText("ReasonExpectText");
   }
   if (std::holds_alternative<TRealSlot>(FSlot)) {
-    return "a number";
+    return ReasonText("ReasonExpectNumber");
   }
   if (std::holds_alternative<TBoolSlot>(FSlot)) {
-    return "true or false";
+    return ReasonText("ReasonExpectBoolean");
   }
   if (std::holds_alternative<TCharSlot>(FSlot)) {
-    return "a text of one character";
+    return ReasonText("ReasonExpectCharacter");
   }
   if (std::holds_alternative<TStateSlot>(FSlot)) {
-    return "DEFAULT, CALCULATED or ASSIGNED";
+    return ReasonText("ReasonExpectState");
   }
   if (std::holds_alternative<TListSlot>(FSlot)) {
-    return "an array of components";
+    return ReasonText("ReasonExpectComponents");
   }
   if (std::holds_alternative<TVekSlot>(FSlot)) {
-    return "a design case object";
+    return ReasonText("ReasonExpectDesignCase");
   }
-  return "a member";
+  return ReasonText("ReasonExpectMember");
 }
 
 void TProjectSaxReader::Locate() {
@@ -89,10 +91,11 @@ void TProjectSaxReader::Locate() {
       top.Kind == TFrame::TKind::Reals ? FStack[FStack.size() - 2].Member : top.Member;
   if (top.Class == TClass::Vek && top.Kind != TFrame::TKind::Reals &&
       (top.Kind == TFrame::TKind::Wrapper || member.empty())) {
-    FWhere = "design case";
+    FWhere = ReasonText("ReasonDesignCase");
   }
   if (!member.empty()) {
-    FWhere += (FWhere.empty() ? "" : ", ") + std::string("member \"") + std::string(member) + '"';
+    FWhere += (FWhere.empty() ? "" : ", ") +
+              ReasonText("ReasonMember", {'"' + std::string(member) + '"'});
   }
 }
 
@@ -100,7 +103,7 @@ bool TProjectSaxReader::Member(TFrame& frame, std::size_t index, std::string_vie
                                TSlot slot) {
   frame.Member = name;
   if (index >= frame.Seen.size() || frame.Seen[index]) {
-    return Fail(TEvent::Other, "the member is given twice");
+    return Fail(TEvent::Other, ReasonText("ReasonMemberTwice"));
   }
   frame.Seen[index] = true;
   FSlot = slot;
@@ -117,7 +120,7 @@ bool TProjectSaxReader::WrapperMember(TFrame& frame, const std::string& name) {
   if (name == "fields") {
     return Member(frame, 2, "fields", TFieldsSlot{frame.Class, frame.Object});
   }
-  return Fail(TEvent::Other, "unknown member " + QuoteForReason(name));
+  return Fail(TEvent::Other, ReasonText("ReasonUnknownMember", {QuoteForReason(name)}));
 }
 
 bool TProjectSaxReader::ProjectMember(TFrame& frame, const std::string& name) {
@@ -140,7 +143,7 @@ bool TProjectSaxReader::ProjectMember(TFrame& frame, const std::string& name) {
   if (name == "FProject") {
     return Member(frame, 5, "FProject", TTextSlot{&p.FProject});
   }
-  return Fail(TEvent::Other, "unknown member " + QuoteForReason(name));
+  return Fail(TEvent::Other, ReasonText("ReasonUnknownMember", {QuoteForReason(name)}));
 }
 
 bool TProjectSaxReader::ComponentMember(TFrame& frame, const std::string& name) {
@@ -157,7 +160,7 @@ bool TProjectSaxReader::ComponentMember(TFrame& frame, const std::string& name) 
   if (name == "FQuantity") {
     return Member(frame, 3, "FQuantity", TIntSlot{&c.FQuantity, kIntMin, kIntMax});
   }
-  return Fail(TEvent::Other, "unknown member " + QuoteForReason(name));
+  return Fail(TEvent::Other, ReasonText("ReasonUnknownMember", {QuoteForReason(name)}));
 }
 
 bool TProjectSaxReader::VekMember(TFrame& frame, const std::string& name) {
@@ -170,30 +173,30 @@ bool TProjectSaxReader::VekMember(TFrame& frame, const std::string& name) {
     }
     TSlot slot;
     VisitMemberValue(member, v, [&](auto& target) {
-          using T = std::decay_t<decltype(target)>;
-          if constexpr (std::is_same_v<T, double>) {
-            slot = TRealSlot{&target};
-          } else if constexpr (std::is_same_v<T, int>) {
-            slot = member.MaxOrdinal >= 0 ? TIntSlot{&target, 0, member.MaxOrdinal}
-                                        : TIntSlot{&target, kIntMin, kIntMax};
-          } else if constexpr (std::is_same_v<T, bool>) {
-            slot = TBoolSlot{&target};
-          } else if constexpr (std::is_same_v<T, char16_t>) {
-            slot = TCharSlot{&target};
-          } else if constexpr (std::is_same_v<T, std::string>) {
-            slot = TTextSlot{&target};
-          } else if constexpr (std::is_same_v<T, TVEKState>) {
-            slot = TStateSlot{&target};
-          } else if constexpr (std::is_same_v<T, std::optional<TVEKL>>) {
-            target.emplace();
-            slot = TRealsSlot{target->Items};
-          } else {
-            slot = TRealsSlot{target};
-          }
-        });
+      using T = std::decay_t<decltype(target)>;
+      if constexpr (std::is_same_v<T, double>) {
+        slot = TRealSlot{&target};
+      } else if constexpr (std::is_same_v<T, int>) {
+        slot = member.MaxOrdinal >= 0 ? TIntSlot{&target, 0, member.MaxOrdinal}
+                                      : TIntSlot{&target, kIntMin, kIntMax};
+      } else if constexpr (std::is_same_v<T, bool>) {
+        slot = TBoolSlot{&target};
+      } else if constexpr (std::is_same_v<T, char16_t>) {
+        slot = TCharSlot{&target};
+      } else if constexpr (std::is_same_v<T, std::string>) {
+        slot = TTextSlot{&target};
+      } else if constexpr (std::is_same_v<T, TVEKState>) {
+        slot = TStateSlot{&target};
+      } else if constexpr (std::is_same_v<T, std::optional<TVEKL>>) {
+        target.emplace();
+        slot = TRealsSlot{target->Items};
+      } else {
+        slot = TRealsSlot{target};
+      }
+    });
     return Member(frame, i, member.Name, slot);
   }
-  return Fail(TEvent::Other, "unknown member " + QuoteForReason(name));
+  return Fail(TEvent::Other, ReasonText("ReasonUnknownMember", {QuoteForReason(name)}));
 }
 
 bool TProjectSaxReader::SkipStart() {

@@ -24,8 +24,8 @@ std::string NumberText(const std::string& text) {
   if (text.size() <= kMaxQuotedCharacters) {
     return text;
   }
-  return text.substr(0, kMaxQuotedCharacters) + "... (cut after " +
-         std::to_string(kMaxQuotedCharacters) + " characters)";
+  return text.substr(0, kMaxQuotedCharacters) + "... " +
+         ReasonText("ReasonCut", {std::to_string(kMaxQuotedCharacters)});
 }
 
 // The nlohmann message without its code, its position (which counts the converted text)
@@ -50,8 +50,11 @@ std::string Description(const nlohmann::detail::exception& error) {
   return text;
 }
 
-std::string ArrayLength(const TFrame& reals) {
-  return "an array of " + std::to_string(reals.Reals.size()) + " numbers is expected, found ";
+// An array of reals with the wrong count of entries; found says how many there were.
+std::string ArrayLength(const TFrame& reals, const std::string& found) {
+  return ReasonText(
+      "ReasonExpectedFound",
+      {ReasonText("ReasonExpectNumbers", {std::to_string(reals.Reals.size())}), found});
 }
 
 // The one UTF-16 character of a UTF-8 text; the empty text is character 0.
@@ -89,7 +92,7 @@ std::string TProjectSaxReader::Reason() const {
   if (!FWhere.empty()) {
     where += (where.empty() ? "" : ", ") + FWhere;
   }
-  return (where.empty() ? std::string("project") : where) + ": " + FWhat;
+  return (where.empty() ? ReasonText("ReasonProject") : where) + ": " + FWhat;
 }
 
 bool TProjectSaxReader::null() {
@@ -139,13 +142,15 @@ bool TProjectSaxReader::string(std::string& value) {
     if (value == slot->Expected) {
       return Consumed();
     }
-    return Fail(TEvent::Other, "the type " + QuoteForReason(slot->Expected) +
-                                   " is expected, found " + QuoteForReason(value));
+    return Fail(TEvent::Other,
+                ReasonText("ReasonExpectedFound",
+                           {ReasonText("ReasonExpectType", {QuoteForReason(slot->Expected)}),
+                            QuoteForReason(value)}));
   }
   if (auto* slot = std::get_if<TCharSlot>(&FSlot)) {
     return SingleCharacter(value, *slot->Target)
                ? Consumed()
-               : WrongValue(TEvent::Other, "text " + QuoteForReason(value));
+               : WrongValue(TEvent::Other, ReasonText("ReasonFoundText", {QuoteForReason(value)}));
   }
   if (auto* slot = std::get_if<TStateSlot>(&FSlot)) {
     for (TVEKState state : {TVEKState::DEFAULT, TVEKState::CALCULATED, TVEKState::ASSIGNED}) {
@@ -155,11 +160,11 @@ bool TProjectSaxReader::string(std::string& value) {
       }
     }
   }
-  return WrongValue(TEvent::Other, "text " + QuoteForReason(value));
+  return WrongValue(TEvent::Other, ReasonText("ReasonFoundText", {QuoteForReason(value)}));
 }
 
 bool TProjectSaxReader::binary(json::binary_t&) {
-  return WrongValue(TEvent::Other, "binary data");
+  return WrongValue(TEvent::Other, ReasonText("ReasonFoundBinary"));
 }
 
 bool TProjectSaxReader::start_object(std::size_t) {
@@ -168,7 +173,7 @@ bool TProjectSaxReader::start_object(std::size_t) {
   }
   if (FStack.empty()) {
     if (FRootSeen) {
-      return Fail(TEvent::Start, "more than one project");
+      return Fail(TEvent::Start, ReasonText("ReasonMoreThanOneProject"));
     }
     FRootSeen = true;
     return Push(FrameFor(TFrame::TKind::Wrapper, TClass::Project, &FProject));
@@ -176,7 +181,8 @@ bool TProjectSaxReader::start_object(std::size_t) {
   TFrame& top = FStack.back();
   if (top.Kind == TFrame::TKind::List) {
     if (top.Count >= kMaxStoredComponents) {
-      return Fail(TEvent::Start, "more components than " + std::to_string(kMaxStoredComponents));
+      return Fail(TEvent::Start,
+                  ReasonText("ReasonTooManyComponents", {std::to_string(kMaxStoredComponents)}));
     }
     ++top.Count;
     FMark.reset();
@@ -194,7 +200,7 @@ bool TProjectSaxReader::start_object(std::size_t) {
     FSlot = {};
     return Push(FrameFor(TFrame::TKind::Wrapper, TClass::Vek, vek));
   }
-  return WrongValue(TEvent::Start, "an object");
+  return WrongValue(TEvent::Start, ReasonText("ReasonFoundObject"));
 }
 
 bool TProjectSaxReader::key(std::string& name) {
@@ -202,7 +208,7 @@ bool TProjectSaxReader::key(std::string& name) {
     return SkipKey(name);
   }
   if (FStack.empty() || !std::holds_alternative<std::monostate>(FSlot)) {
-    return Fail(TEvent::Other, "unexpected member " + QuoteForReason(name));
+    return Fail(TEvent::Other, ReasonText("ReasonUnexpectedMember", {QuoteForReason(name)}));
   }
   TFrame& top = FStack.back();
   top.Member = {};
@@ -230,7 +236,7 @@ bool TProjectSaxReader::end_object() {
       if (!top.Seen[i]) {
         static constexpr const char* kNames[] = {"\"type\"", "\"id\"", "\"fields\""};
         top.Member = {};
-        return Fail(TEvent::End, std::string("the member ") + kNames[i] + " is missing");
+        return Fail(TEvent::End, ReasonText("ReasonMemberMissing", {kNames[i]}));
       }
     }
   }
@@ -254,7 +260,7 @@ bool TProjectSaxReader::start_array(std::size_t) {
     FSlot = {};
     return Push(frame);
   }
-  return WrongValue(TEvent::Start, "an array");
+  return WrongValue(TEvent::Start, ReasonText("ReasonFoundArray"));
 }
 
 bool TProjectSaxReader::end_array() {
@@ -263,7 +269,8 @@ bool TProjectSaxReader::end_array() {
   }
   const TFrame& top = FStack.back();
   if (top.Kind == TFrame::TKind::Reals && top.Count != top.Reals.size()) {
-    return Fail(TEvent::End, ArrayLength(top) + std::to_string(top.Count) + " entries");
+    return Fail(TEvent::End,
+                ArrayLength(top, ReasonText("ReasonFoundEntries", {std::to_string(top.Count)})));
   }
   FStack.pop_back();
   return FStack.empty() || Consumed();
@@ -274,7 +281,7 @@ bool TProjectSaxReader::parse_error(std::size_t position, const std::string&,
   if (Failed()) {
     return false;  // text that was being skipped after a fault
   }
-  FWhat = "the text is no valid JSON (" + Description(error) + ") at " + FPlaceOf(position);
+  FWhat = ReasonText("ReasonNoJsonAt", {Description(error), FPlaceOf(position)});
   Locate();
   return false;
 }
@@ -309,7 +316,7 @@ bool TProjectSaxReader::Fail(TEvent event, std::string what) {
 }
 
 bool TProjectSaxReader::WrongValue(TEvent event, const std::string& found) {
-  return Fail(event, Expected() + " is expected, found " + found);
+  return Fail(event, ReasonText("ReasonExpectedFound", {Expected(), found}));
 }
 
 // A member's value is complete: a fault from here on lies between members.
@@ -334,7 +341,7 @@ bool TProjectSaxReader::Real(double value, const std::string& text) {
   if (!FStack.empty() && FStack.back().Kind == TFrame::TKind::Reals) {
     TFrame& top = FStack.back();
     if (top.Count >= top.Reals.size()) {
-      return Fail(TEvent::Other, ArrayLength(top) + "more entries");
+      return Fail(TEvent::Other, ArrayLength(top, ReasonText("ReasonFoundMoreEntries")));
     }
     top.Reals[top.Count++] = value;
     return true;

@@ -25,7 +25,7 @@ class TIconv {
  public:
   TIconv(const char* to, const char* from) : FHandle(iconv_open(to, from)) {
     if (FHandle == reinterpret_cast<iconv_t>(-1)) {
-      throw std::runtime_error(std::string("no conversion from ") + from + " to " + to);
+      throw std::runtime_error(ReasonText("ReasonNoConverter", {from, to}));
     }
   }
   ~TIconv() { iconv_close(FHandle); }
@@ -63,7 +63,7 @@ std::string ToUtf8(std::string_view bytes, const char* encoding) {
   int error = 0;
   converter.Convert(bytes, text, error);
   if (error != 0) {
-    throw ELoadProjectError(std::string("the text is no valid ") + encoding);
+    throw ELoadProjectError(ReasonText("ReasonNoValidEncoding", {encoding}));
   }
   return text;
 }
@@ -81,7 +81,7 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     }
     const auto byte = static_cast<unsigned char>(bytes.front());
     if (error != EILSEQ || !IsUndefinedIn1252(byte)) {
-      throw ELoadProjectError("the text is no valid Windows-1252");
+      throw ELoadProjectError(ReasonText("ReasonNoValidEncoding", {"Windows-1252"}));
     }
     text += static_cast<char>(0xC2);
     text += static_cast<char>(byte);
@@ -160,7 +160,7 @@ std::string DecodeProjectFileText(std::string_view bytes) {
 std::string EncodeProjectFileText(std::string_view utf8) {
   if (!IsValidUtf8(utf8)) {
     // Behind the byte-order mark such bytes would make a file that cannot be opened.
-    throw ESaveProjectError("a text is no valid UTF-8");
+    throw ESaveProjectError(ReasonText("ReasonSaveNoUtf8"));
   }
   if (std::optional<std::string> bytes = Utf8To1252(utf8)) {
     return std::move(*bytes);

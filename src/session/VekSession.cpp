@@ -12,6 +12,7 @@
 
 #include "engine/VekInputTable.h"
 #include "language/Language.h"
+#include "project/DisplayText.h"
 #include "project/JSONVek.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFileErrors.h"
@@ -96,13 +97,15 @@ void TVekSession::ApplyProject(std::unique_ptr<TVekProject> project,
   FFileName = std::move(fileName);
   FIsChangeForSave = false;
   FOpenSkipped.clear();
+  FOpenRenamed.clear();
 }
 
 TSessionResult TVekSession::Open(const std::filesystem::path& fileName, const TProgress& progress,
                                  std::chrono::milliseconds interval) {
   std::unique_ptr<TVekProject> project;
+  std::vector<TRenamedPosition> renamed;
   try {
-    project = LoadProjectFromFile(fileName);
+    project = LoadProjectFromFile(fileName, &renamed);
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const ELoadProjectError& error) {
@@ -151,6 +154,9 @@ TSessionResult TVekSession::Open(const std::filesystem::path& fileName, const TP
   }
   ApplyProject(std::move(project), fileName);
   FOpenSkipped = std::move(outcome.Skipped);
+  FOpenRenamed = std::move(renamed);
+  // The file still holds the old marks until it is saved.
+  FIsChangeForSave = !FOpenRenamed.empty();
   return {};
 }
 
@@ -349,6 +355,20 @@ TSessionResult TVekSession::Assign(const std::string& key) {
   vek->SetState(TVEKSignal::ASSIGN);
   FIsChangeForSave = true;
   return {};
+}
+
+std::string OpenRenamedText(const std::vector<TRenamedPosition>& renamed,
+                            std::string_view lineBreak) {
+  if (renamed.empty()) {
+    return {};
+  }
+  std::string text = Language().PrintL("OpenRenamed");
+  for (const TRenamedPosition& position : renamed) {
+    text += std::string(lineBreak) + "- " +
+            Language().PrintL("OpenRenamedPosition",
+                              {QuoteForReason(position.Stored), QuoteForReason(position.Mark)});
+  }
+  return text;
 }
 
 std::filesystem::path ProjectFileName(const std::string& chosenName) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ParallelFor.h"
+#include "project/JSONVekProject.h"
 #include "project/VekProject.h"
 #include "session/CheckedCalculation.h"
 #include "session/InputCompleteness.h"
@@ -59,11 +60,15 @@ class TVekSession {
   // file that cannot be read, or one outside the admin mode that needs it (Reason: the
   // first such position), leaves the open project as it was and calculates nothing. The
   // recalculation reports its progress as RunInParallel does; when progress answers
-  // false, the open ends as Cancelled and the open project stays as it was.
+  // false, the open ends as Cancelled and the open project stays as it was. A component
+  // whose mark an earlier one of the file holds opens under a new mark (OpenRenamed), and
+  // the save flag is raised so that saving writes it.
   TSessionResult Open(const std::filesystem::path& fileName, const TProgress& progress = {},
                       std::chrono::milliseconds interval = std::chrono::milliseconds(1000));
   // The components of the last opened project that opening left uncalculated, and why.
   const std::vector<TSkippedComponent>& OpenSkipped() const { return FOpenSkipped; }
+  // The components of the last opened project that opened under a new mark.
+  const std::vector<TRenamedPosition>& OpenRenamed() const { return FOpenRenamed; }
   // Writes under the file name; NoFileName when there is none.
   TSessionResult Save();
   // Writes under exactly this name, which becomes the file name. A failure keeps the
@@ -109,7 +114,14 @@ class TVekSession {
   bool FIsChangeForSave = false;
   std::function<void(TVek&)> FWriteInputs;
   std::vector<TSkippedComponent> FOpenSkipped;
+  std::vector<TRenamedPosition> FOpenRenamed;
 };
+
+// The components that opened under a new mark as the user reads them: the "OpenRenamed"
+// heading, then per component its stored mark (quoted, its blanks visible) and its new
+// one, joined by lineBreak; empty when there are none.
+std::string OpenRenamedText(const std::vector<TRenamedPosition>& renamed,
+                            std::string_view lineBreak);
 
 // The name save as writes: the chosen one with ".vek" appended unless it ends with it.
 std::filesystem::path ProjectFileName(const std::string& chosenName);

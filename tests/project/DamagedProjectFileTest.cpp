@@ -202,7 +202,18 @@ std::vector<TDamage> DamagedFiles() {
   };
 }
 
+// The reason of a refused file, or "accepted".
+std::string ReasonOf(const std::string& bytes) {
+  try {
+    ReadProjectFileBytes(bytes);
+  } catch (const ELoadProjectError& error) {
+    return error.Reason();
+  }
+  return "accepted";
+}
+
 TEST(DamagedProjectFileTest, EveryDamagedFileIsRefusedSayingWhatAndWhere) {
+  const test::TEnglishScope english;
   for (const TDamage& damage : DamagedFiles()) {
     try {
       ReadProjectFileBytes(damage.Bytes);
@@ -215,6 +226,59 @@ TEST(DamagedProjectFileTest, EveryDamagedFileIsRefusedSayingWhatAndWhere) {
       } else {
         EXPECT_EQ(error.Reason(), damage.Reason) << damage.Name;
       }
+    }
+  }
+}
+
+TEST(DamagedProjectFileTest, TheReasonIsInTheWindowsLanguage) {
+  const std::string good = DefaultProjectText();
+  auto with = [&](const char* from, const std::string& to) { return Replaced(good, from, to); };
+  const std::string kP1 = "Bauteil 1 (\"P1\")";
+  const std::string longName = std::string(200, 'x');
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    std::string German;
+  } cases[] = {
+      {"null for a real", with("\"Fh_br\":1000", "\"Fh_br\":null"),
+       kP1 + ", Feld \"Fh_br\": erwartet wird eine Zahl, gefunden null"},
+      {"text where a number belongs", with("\"Fh_br\":1000", "\"Fh_br\":\"1000\""),
+       kP1 + ", Feld \"Fh_br\": erwartet wird eine Zahl, gefunden Text \"1000\""},
+      {"empty file", "",
+       "Projekt: der Text ist kein gültiges JSON (syntax error while parsing value - unexpected "
+       "end of input; expected '[', '{', or a literal) bei Zeile 1, Spalte 1, am Ende der Datei"},
+      {"no JSON", "VEK project",
+       "Projekt: der Text ist kein gültiges JSON (syntax error while parsing value - invalid "
+       "literal) bei Zeile 1, Spalte 1, wo in der Datei \"VEK project\" steht"},
+      {"wrapper without id", with("\"id\":3,", ""),
+       kP1 + ", Bemessungsfall: das Feld \"id\" fehlt"},
+      {"unknown member, cut", with("\"Fh_br\":1000,", "\"Fh_br\":1000,\"" + longName + "\":1,"),
+       kP1 + ", Bemessungsfall: unbekanntes Feld \"" + std::string(80, 'x') +
+           "\" (nach 80 Zeichen gekürzt)"},
+      {"member given twice", with("\"Fh_br\":1000,", "\"Fh_br\":1000,\"Fh_br\":900,"),
+       kP1 + ", Feld \"Fh_br\": das Feld steht zweimal da"},
+      {"FLVek with 3 entries", with("\"FLVek\":[50,50,55,60,70,70,80,80]", "\"FLVek\":[50,50,55]"),
+       kP1 + ", Feld \"FLVek\": erwartet wird ein Array aus 8 Zahlen, gefunden 3 Einträge"},
+      {"negative ordinal", with("\"FRegion\":0", "\"FRegion\":-1"),
+       kP1 + ", Feld \"FRegion\": erwartet wird eine ganze Zahl von 0 bis 5, gefunden -1"},
+      {"concrete strength beyond a byte", with("\"Ff_ck\":30", "\"Ff_ck\":300"),
+       kP1 + ", Feld \"Ff_ck\": erwartet wird eine Betonfestigkeit, gefunden 300"},
+      {"UTF-8 mark and invalid UTF-8",
+       "\xEF\xBB\xBF" + with("\"FCompany\":\"\"", "\"FCompany\":\"\xC3\x28\""),
+       "der Text ist kein gültiges UTF-8"},
+  };
+  ASSERT_EQ(Language().PrintL("LShortCut"), "DE");
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReasonOf(c.Bytes), c.German) << c.Name;
+  }
+  // No English piece in any reason but the JSON library's own syntax errors.
+  for (const TDamage& damage : DamagedFiles()) {
+    const std::string reason = ReasonOf(damage.Bytes);
+    for (const char* english :
+         {"component", "member ", "design case", " is expected", "found ", "is no valid", "line ",
+          "column", "the file", "cut after", "entries", "is missing", "too large"}) {
+      EXPECT_EQ(reason.find(english), std::string::npos)
+          << damage.Name << ": \"" << english << "\" in " << reason;
     }
   }
 }
@@ -234,6 +298,7 @@ std::string Utf16Le(std::string_view utf8) {
 }
 
 TEST(DamagedProjectFileTest, ColumnsOfASyntaxErrorCountBytesOfTheFile) {
+  const test::TEnglishScope english;
   // An umlaut (two bytes in UTF-8, one in Windows-1252) and a raw control (one byte in the
   // file, six once escaped for parsing) stand before the fault.
   std::string text =

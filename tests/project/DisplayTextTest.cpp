@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CalcReport.h"
+#include "ProjectTestSupport.h"
 #include "project/DisplayText.h"
 #include "project/VekProject.h"
 
@@ -33,7 +34,11 @@ TEST(DisplayTextTest, AQuoteHoldsAtMostItsCharactersAndSaysWhenItIsCut) {
   for (int i = 0; i < 100; ++i) {
     cut += "\xc3\xbc";
   }
-  EXPECT_EQ(QuoteForReason(cut, 3), "\"\xc3\xbc\xc3\xbc\xc3\xbc\" (cut after 3 characters)");
+  {
+    const test::TEnglishScope english;
+    EXPECT_EQ(QuoteForReason(cut, 3), "\"\xc3\xbc\xc3\xbc\xc3\xbc\" (cut after 3 characters)");
+  }
+  EXPECT_EQ(QuoteForReason(cut, 3), "\"\xc3\xbc\xc3\xbc\xc3\xbc\" (nach 3 Zeichen gek\xc3\xbcrzt)");
   EXPECT_EQ(QuoteForReason(std::string(kMaxQuotedCharacters, 'x')),
             "\"" + std::string(kMaxQuotedCharacters, 'x') + "\"");
 }

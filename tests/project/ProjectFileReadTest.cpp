@@ -96,25 +96,41 @@ TEST(ProjectFileReadTest, ValuesGoThroughTheSetters) {
   EXPECT_EQ(vek.GetL_l(), 30);
 }
 
-TEST(ProjectFileReadTest, KeepsTheFirstOfComponentsWithTheSameMarkAndAtLeastOneAnchor) {
+TEST(ProjectFileReadTest, KeepsEveryComponentAndGivesALaterOneWithATakenMarkAFreeMark) {
   const std::string text = DefaultProjectText();
   const size_t begin = text.find("{\"type\":\"JSONVekComponent");
   const size_t end = text.find("],\"FProject\"");
   const std::string component = text.substr(begin, end - begin);
-  const std::string first = Replaced(component, "\"FQuantity\":1", "\"FQuantity\":0");
-  const std::string second = Replaced(component, "\"FQuantity\":1", "\"FQuantity\":7");
-  const std::string third = Replaced(Replaced(component, "\"FQuantity\":1", "\"FQuantity\":-3"),
-                                     "\"FPosition\":\"P1\"", "\"FPosition\":\"p1\"");
-  // Marks are compared without the blanks around them.
-  const std::string fourth = Replaced(component, "\"FPosition\":\"P1\"", "\"FPosition\":\"P1 \"");
-  const auto project = ReadText(text.substr(0, begin) + first + "," + second + "," + third + "," +
-                                fourth + text.substr(end));
-  const auto& list = project->GetVekComponentList();
-  ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0]->GetPosition(), "P1");
-  EXPECT_EQ(list[0]->GetQuantity(), 1) << "quantity 0 in the file";
-  EXPECT_EQ(list[1]->GetPosition(), "p1");
-  EXPECT_EQ(list[1]->GetQuantity(), 1) << "quantity -3 in the file";
+  auto with = [&](const char* mark, const char* quantity) {
+    return Replaced(
+        Replaced(component, "\"FQuantity\":1", std::string("\"FQuantity\":") + quantity),
+        "\"FPosition\":\"P1\"", std::string("\"FPosition\":\"") + mark + "\"");
+  };
+  // The same bytes, the same mark with a blank after it (which the earlier program
+  // accepted), a mark that differs by case, and one that holds the first proposal already.
+  const std::string components[] = {with("P1", "0"), with("P1", "7"), with("p1", "-3"),
+                                    with("P1 ", "4"), with("P1 (2)", "5")};
+  std::string list;
+  for (const std::string& c : components) {
+    list += (list.empty() ? "" : ",") + c;
+  }
+  std::vector<TRenamedPosition> renamed;
+  const auto project = ReadProjectFileBytes(
+      EncodeProjectFileText(text.substr(0, begin) + list + text.substr(end)), &renamed);
+  std::vector<std::pair<std::string, int>> marks;
+  for (const auto& c : project->GetVekComponentList()) {
+    marks.emplace_back(c->GetPosition(), c->GetQuantity());
+  }
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"P1", 1}, {"P1 (3)", 7}, {"p1", 1}, {"P1 (4)", 4}, {"P1 (2)", 5}};
+  EXPECT_EQ(marks, expected) << "quantities 0 and -3 in the file give 1";
+  ASSERT_EQ(renamed.size(), 2u);
+  EXPECT_EQ(renamed[0].Index, 1u);
+  EXPECT_EQ(renamed[0].Stored, "P1");
+  EXPECT_EQ(renamed[0].Mark, "P1 (3)");
+  EXPECT_EQ(renamed[1].Index, 3u);
+  EXPECT_EQ(renamed[1].Stored, "P1 ");
+  EXPECT_EQ(renamed[1].Mark, "P1 (4)");
 }
 
 TEST(ProjectFileReadTest, AComponentWithoutAssignedVariantStaysUncalculated) {

@@ -86,8 +86,9 @@ TEST(ProjectOpenInParallel, EveryComponentGetsWhatItsOwnSerialCalculationGives) 
 }
 
 TEST(ProjectOpenInParallel, TheFirstFailingComponentInFileOrderIsTheOneReported) {
+  const test::TEnglishScope english;
   TJSONVekProject stored = StoredProject(5);
-  // Components 2 and 4 lack their design case; a repeated mark before them is skipped.
+  // Components 2 and 4 lack their design case; a repeated mark before them changes nothing.
   stored.FVekComponentList[1].FVek.reset();
   stored.FVekComponentList[3].FVek.reset();
   stored.FVekComponentList[2].FPosition = "P1";
@@ -98,12 +99,12 @@ TEST(ProjectOpenInParallel, TheFirstFailingComponentInFileOrderIsTheOneReported)
     EXPECT_EQ(error.Reason(), "component 2 (\"P2\"), member \"FVek\": the design case is missing");
   }
   stored.FVekComponentList[1] = TJSONVekComponent();
-  stored.FVekComponentList[1].FPosition = "P1";  // now a repeat itself, skipped unbuilt
+  stored.FVekComponentList[1].FPosition = "P1";  // a repeat is built too, never dropped
   try {
     stored.CreateVekProject();
     FAIL() << "the project opened";
   } catch (const ELoadProjectError& error) {
-    EXPECT_EQ(error.Reason(), "component 4 (\"P4\"), member \"FVek\": the design case is missing");
+    EXPECT_EQ(error.Reason(), "component 2 (\"P1\"), member \"FVek\": the design case is missing");
   }
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "language/DictionaryEnglish.h"
+#include "language/DictionaryGerman.h"
 #include "language/Language.h"
 #include "project/JSONVekProject.h"
 #include "project/ProjectFile.h"
@@ -46,6 +48,15 @@ inline std::string Replaced(std::string text, std::string_view from, std::string
 inline std::unique_ptr<TVekProject> ReadText(std::string_view text) {
   return ReadProjectFileBytes(EncodeProjectFileText(text));
 }
+
+// The English tables for its lifetime, then the German ones of the program's start.
+class TEnglishScope {
+ public:
+  TEnglishScope() { Language().SetDictionary(std::make_shared<TDictionaryEnglish>()); }
+  ~TEnglishScope() { Language().SetDictionary(std::make_shared<TDictionaryGerman>()); }
+  TEnglishScope(const TEnglishScope&) = delete;
+  TEnglishScope& operator=(const TEnglishScope&) = delete;
+};
 
 inline std::string LoadErrorText() {
   return Language().PrintL("ErrorLoadProjectData");

@@ -151,6 +151,10 @@ TEST(VekCliFailureTest, AnEncoderThatCannotBeSetUpFailsTheRewriteWithAMessage) {
   EXPECT_EQ(code, kExitFileError);
   EXPECT_NE(err.str().find(Language().PrintL("ErrorSaveProjectData")), std::string::npos)
       << err.str();
+  // What failed, in the tool's language too.
+  EXPECT_NE(err.str().find(Language().PrintL("ReasonNoConverter", {"UTF-8", "WINDOWS-1252"})),
+            std::string::npos)
+      << err.str();
   EXPECT_FALSE(std::filesystem::exists(out));
   EXPECT_EQ(folder.EntryCount(), 0u);
 }

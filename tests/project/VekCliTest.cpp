@@ -212,6 +212,39 @@ TEST_F(VekCliTest, CalcCalculatesOpenComponentsAndSaysWhatIsMissing) {
   EXPECT_TRUE(missing["variants"].empty());
 }
 
+// A damaged file's reason and the positions that opening renamed, in the chosen language.
+TEST_F(VekCliTest, CalcSaysWhatOpeningFoundInTheChosenLanguage) {
+  std::string text = test::DefaultProjectText();
+  const size_t begin = text.find("{\"type\":\"JSONVekComponent");
+  const size_t end = text.find("],\"FProject\"");
+  const std::string blank = test::Replaced(text.substr(begin, end - begin), "\"FPosition\":\"P1\"",
+                                           "\"FPosition\":\"P1 \"");
+  const std::string pair = Write("pair.vek", text.substr(0, end) + "," + blank + text.substr(end));
+  const std::string damaged =
+      Write("damaged.vek", test::Replaced(text, "\"Fh_br\":1000", "\"Fh_br\":null"));
+  const struct {
+    const char* Language;
+    const char* Renamed;
+    const char* Reason;
+  } cases[] = {
+      {"en", "\"P1 \" is now \"P1 (2)\"",
+       "component 1 (\"P1\"), member \"Fh_br\": a number is expected, found null"},
+      {"de", "\"P1 \" heißt jetzt \"P1 (2)\"",
+       "Bauteil 1 (\"P1\"), Feld \"Fh_br\": erwartet wird eine Zahl, gefunden null"},
+  };
+  for (const auto& c : cases) {
+    const TRun opened = RunCli({"calc", pair, "--json", "--lang", c.Language});
+    ASSERT_EQ(opened.Code, kExitSuccess) << opened.Err;
+    const json report = json::parse(opened.Out);
+    ASSERT_EQ(report["components"].size(), 2u) << "nothing is lost";
+    EXPECT_EQ(report["components"][1]["position"], "P1 (2)");
+    EXPECT_NE(opened.Err.find(c.Renamed), std::string::npos) << opened.Err;
+    const TRun refused = RunCli({"calc", damaged, "--lang", c.Language});
+    EXPECT_EQ(refused.Code, kExitFileError);
+    EXPECT_NE(refused.Err.find(c.Reason), std::string::npos) << refused.Err;
+  }
+}
+
 TEST_F(VekCliTest, WithoutAFileCalcDesignsOneDefaultComponent) {
   const TRun run = RunCli({"calc", "--json"});
   ASSERT_EQ(run.Code, kExitSuccess);

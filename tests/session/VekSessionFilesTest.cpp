@@ -125,6 +125,41 @@ TEST_F(TSessionFilesTest, OpenClearsTheFlagAndTakesTheSettingsFromTheSelectedCom
   EXPECT_EQ(FSettings.GetDefaultSetttings().YSSteel, 530);
 }
 
+// Files of the earlier program hold "B-02" beside "B-02 ", and the same bytes twice.
+TEST_F(TSessionFilesTest, AComponentWithATakenMarkOpensRenamedAndSavingWritesItsNewMark) {
+  TVekProject project;
+  for (const char* mark : {"B-02", "B-03", "B-04"}) {
+    auto vek = std::make_unique<TVek>();
+    vek->SetAssignedVek("N/A");
+    auto component = std::make_unique<TVekComponent>(std::move(vek), mark, "Wall", 1);
+    project.AddVekComponent(component);
+  }
+  std::string bytes = WriteProjectFileBytes(project);
+  bytes.replace(bytes.find("\"B-03\""), 6, "\"B-02 \"");
+  bytes.replace(bytes.find("\"B-04\""), 6, "\"B-02\"");
+  WriteText(FFolder / "pairs.vek", bytes);
+
+  ASSERT_TRUE(FSession.Open(FFolder / "pairs.vek").IsOk());
+  ASSERT_EQ(Count(), 3);
+  const auto& list = FSession.GetProject()->GetVekComponentList();
+  EXPECT_EQ(list[0]->GetPosition(), "B-02");
+  EXPECT_EQ(list[1]->GetPosition(), "B-02 (2)");
+  EXPECT_EQ(list[2]->GetPosition(), "B-02 (3)");
+  ASSERT_EQ(FSession.OpenRenamed().size(), 2u);
+  EXPECT_EQ(FSession.OpenRenamed()[0].Stored, "B-02 ");
+  EXPECT_TRUE(FSession.IsChangeForSave()) << "the file still holds the old marks";
+  const std::string message = OpenRenamedText(FSession.OpenRenamed(), "\n");
+  EXPECT_NE(message.find("\"B-02 \""), std::string::npos) << message;
+  EXPECT_NE(message.find("\"B-02 (2)\""), std::string::npos) << message;
+  EXPECT_NE(message.find("\"B-02 (3)\""), std::string::npos) << message;
+
+  ASSERT_TRUE(FSession.Save().IsOk());
+  ASSERT_TRUE(FSession.Open(FFolder / "pairs.vek").IsOk());
+  EXPECT_EQ(Count(), 3);
+  EXPECT_TRUE(FSession.OpenRenamed().empty());
+  EXPECT_FALSE(FSession.IsChangeForSave());
+}
+
 TEST_F(TSessionFilesTest, SaveFailureKeepsTheFlagRaisedAndTheFileName) {
   ASSERT_TRUE(FSession.SaveAs(FFolder / "first.vek").IsOk());
   FSession.MarkChanged();

@@ -113,6 +113,7 @@ TEST_F(TMainFormFullPrintTest, AServiceFailureIsAnErrorBoxAndKeepsTheEarlierFile
       {test::ClosedPortUrl(), "nicht erreichbar"},
       // The transport's failure in the window's language too, not Qt's English.
       {test::ClosedPortUrl(), "Die Verbindung wurde abgelehnt."},
+      {QStringLiteral("ftp://127.0.0.1:1"), "Die Adresse ist keine http(s)-Adresse."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Says);

@@ -222,9 +222,16 @@ void TMainForm::OpenProject(const QString& fileName) {
     return;
   }
   ShowProject();
-  // What opening left uncalculated is named once, for the whole project.
+  // What opening renamed and what it left uncalculated is named once, for the whole project.
+  const QString lineBreak = QString::fromUtf8(kComposedTextSeparator);
+  QString message =
+      QString::fromStdString(OpenRenamedText(FSession.OpenRenamed(), kComposedTextSeparator));
   if (!FSession.OpenSkipped().empty()) {
-    MessageService().ShowError(SkippedComponentsText("OpenSkipped", FSession.OpenSkipped()));
+    message += (message.isEmpty() ? QString() : lineBreak + lineBreak) +
+               SkippedComponentsText("OpenSkipped", FSession.OpenSkipped());
+  }
+  if (!message.isEmpty()) {
+    MessageService().ShowError(message);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "documents/VekPrintOut.h"
 #include "language/Language.h"
 #include "online/DocumentService.h"
+#include "online/HttpGet.h"
 #include "ui/dialogs/DesktopService.h"
 #include "ui/dialogs/MessageService.h"
 #include "ui/mainwindow/MainForm.h"
@@ -81,6 +82,8 @@ QString ServiceFaultText(const TServiceDocument& answer, const QUrl& endpoint, i
   QString detail = answer.Detail.isEmpty() ? QStringLiteral("–") : answer.Detail;
   if (answer.Fault == TServiceFault::UNREACHABLE && answer.NetworkError != QNetworkReply::NoError) {
     detail = NetworkErrorText(answer.NetworkError);
+  } else if (answer.Fault == TServiceFault::UNREACHABLE && !IsWebAddress(endpoint)) {
+    detail = Composed("NetworkNoWebAddress", {});  // refused before any request
   }
   switch (answer.Fault) {
     case TServiceFault::NONE:
