@@ -22,7 +22,9 @@ bool IsSpecialAnchorChosen(const TVek& vek) {
   return !vek.GetModelAutomatic() && vek.GetModel() == kSpecialAnchorSize;
 }
 
-bool IsNeeded(const TVek& vek, TVekInputNeed need) {
+}  // namespace
+
+bool IsVekInputNeeded(const TVek& vek, TVekInputNeed need) {
   switch (need) {
     case TVekInputNeed::Never:
       return false;
@@ -43,6 +45,8 @@ bool IsNeeded(const TVek& vek, TVekInputNeed need) {
   }
   return false;
 }
+
+namespace {
 
 // The inputs every calculation needs count as missing only when NaN, as the design
 // case's own check has it; the others also when they hold the null real.
@@ -103,7 +107,7 @@ void CopyVekInput(const TVekInput& input, const TVek& from, TVek& to) {
 std::vector<TVekMissingInput> MissingInputs(const TVek& vek) {
   std::vector<TVekMissingInput> missing;
   for (const TVekInput& input : VekInputs()) {
-    if (IsNeeded(vek, input.Need) && IsMissing(vek, input)) {
+    if (IsVekInputNeeded(vek, input.Need) && IsMissing(vek, input)) {
       missing.push_back({input.Name, input.LabelKey, input.Group});
     }
   }

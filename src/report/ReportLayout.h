@@ -15,16 +15,18 @@
 // pages; a body band with "dataSet" is repeated for every row of that dataset, and its
 // optional "columnHeader" band ({"height", "items"}) stands above its first row and again
 // at the top of every page its rows continue on. A band that does not fit below the one
-// before it starts a new page. Items by "type":
+// before it starts a new page. A body band with "keepWithNext": true (a heading) starts a
+// new page unless the next band, and a second row of its dataset, fit below it too. Items by
+// "type":
 //   "text":    "left", "top", "width", "height", "fontSize" (pt), "text"; optional "bold",
 //              "align" ("left", "center", "right"), "wordWrap", "padding" (mm),
 //              "grow" (the box grows downwards until every line fits, and everything
 //              of its band that starts below it moves down with it; an empty text
 //              keeps the box's own height; not in the page footer), "shrink" (a text
 //              that does not fit the box is set in a smaller size, down to 60 % of
-//              "fontSize", before anything is cut), "markup" (false: the tags are shown as text, for
-//              boxes that show values exactly as given), "alertWhen" (a name: when it resolves to a
-//              non-empty text the box is set bold and in red)
+//              "fontSize", before anything is cut), "markup" (false: the tags are shown as text,
+//              for boxes that show values exactly as given), "alertWhen" (a name: when it resolves
+//              to a non-empty text the box is set bold and in red)
 //   "rule":    "x1", "y1", "x2", "y2"; optional "lineWidth" (mm); an end below a grown
 //              text moves down with it
 //   "picture": "left", "top", "width", "height", "resource"
@@ -81,6 +83,7 @@ struct TBand {
   std::vector<TPicture> Pictures;
   std::vector<TDrawingBox> Drawings;
   std::vector<TBand> ColumnHeader;  // none or one; body bands with a dataset only
+  bool KeepWithNext = false;        // body bands only: never ends a page alone
 };
 
 struct TReportLayout {
