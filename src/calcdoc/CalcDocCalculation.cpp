@@ -174,6 +174,10 @@ std::string FormatNumber(double value, int decimals, const std::string& separato
   if (point != std::string::npos) {
     text.replace(point, 1, separator);
   }
+  // The typographic minus, as the formulas beside the numbers write it.
+  if (text[0] == '-') {
+    text.replace(0, 1, "\u2212");
+  }
   return text;
 }
 

@@ -160,6 +160,50 @@ std::string ChoiceText(std::string_view name, int ordinal) {
   return ordinal > 0 ? std::to_string(ordinal) : "–";
 }
 
+// A switch in the words of the control that sets it; yes or no where it has none.
+std::string SwitchText(std::string_view name, bool on) {
+  struct TSwitch {
+    std::string_view Name;
+    const char* On;
+    const char* Off;
+  };
+  static constexpr TSwitch kSwitches[] = {
+      {"AnchoringBaseCrackedConcrete", "LBoxItemAnchoringBaseCrackedConcrete",
+       "LBoxItemAnchoringBaseNonCrackedConcrete"},
+      {"FixturesSpecialScrews", "RadioBtFixturesSpecialScrew", "RadioBtFixturesDowel"},
+      {"FixturesStainlessSteel", "RadioBtFixturesStainlessSteel", "RadioBtFixturesGalvanizedSteel"},
+      {"W_International", "ChBoxWindInternationalValues", "ChBoxWindInGermanyValues"},
+      {"Detached", "RadioBtWorkloadDetached", "RadioBtWorkloadNotDetached"},
+      {"ZLineStandard", "LblZLStandard", "LblZLCustomBuild"},
+      {"ModalityAdjustable", "RadioBtAnchorModalityAdjustable", "RadioBtAnchorModalityStandard"},
+  };
+  for (const TSwitch& entry : kSwitches) {
+    if (entry.Name == name) {
+      return Language().PrintL(on ? entry.On : entry.Off);
+    }
+  }
+  return YesNo(on);
+}
+
+// Inputs the document leaves out: the anchor the search chose stands in its own section,
+// and a wind switch counts only for the procedure and the situation it belongs to.
+bool Shown(const TVekInput& input, const TVek& vek) {
+  const std::string_view name = input.Name;
+  if (name == "Model" || name == "ModelAutomatic" || name == "L") {
+    return false;
+  }
+  if (name == "Detached") {
+    return !vek.GetW_International();
+  }
+  if (name == "ConservativeAssumptionDetached") {
+    return !vek.GetW_International() && vek.GetDetached();
+  }
+  if (name == "ConservativeAssumptionNotDetached") {
+    return !vek.GetW_International() && !vek.GetDetached();
+  }
+  return IsVekInputNeeded(vek, input.Need) || input.Need == TVekInputNeed::Never;
+}
+
 bool SameReal(double a, double b) {
   return (std::isnan(a) && std::isnan(b)) || a == b;
 }
@@ -176,7 +220,7 @@ bool InputValue(TJsonWriter& json, const TVekInput& input, const TVek& vek, cons
                     return !SameReal(a.Get(vek), a.Get(defaults));
                   },
                   [&](const TBoolAccess& a) {
-                    json.Key("text").Text(YesNo(a.Get(vek)));
+                    json.Key("text").Text(SwitchText(input.Name, a.Get(vek)));
                     return a.Get(vek) != a.Get(defaults);
                   },
                   [&](const TIntAccess& a) {
@@ -210,7 +254,7 @@ void Inputs(TJsonWriter& json, const TVek& vek, bool& adminValues) {
   const TLanguage& language = Language();
   json.Key("inputs").Open('[');
   for (const TVekInput& input : VekInputs()) {
-    if (!IsVekInputNeeded(vek, input.Need) && input.Need != TVekInputNeed::Never) {
+    if (!Shown(input, vek)) {
       continue;
     }
     // The special anchor's section is the variant's; its values stand with the section.
@@ -223,10 +267,13 @@ void Inputs(TJsonWriter& json, const TVek& vek, bool& adminValues) {
     json.Key("caption").Text(language.PrintL(std::string(input.LabelKey)));
     json.Key("unit").Text(input.Unit);
     json.Key("decimals").Number(input.Decimals);
-    const bool differs = InputValue(json, input, vek, defaults);
+    // Only the material and tolerance values have defaults an engineer would compare with;
+    // the other inputs describe the case.
+    const bool differs =
+        InputValue(json, input, vek, defaults) && input.Group == TVekInputGroup::Material;
     json.Key("differsFromDefault").Bool(differs);
     json.Close('}');
-    adminValues = adminValues || (differs && input.Group == TVekInputGroup::Material);
+    adminValues = adminValues || differs;
   }
   json.Close(']');
 }

@@ -29,7 +29,8 @@
 //    "wind": {"procedure": "direct" | "freeStanding" | "buildingWall", "conservative",
 //             "q_p", "area", "c_pe_pos", "c_pe_neg", "shelterFactor", "c_p_net": [A..D]},
 //    "inputs": [{"name", "group", "caption", "unit", "decimals", "value" (number or null),
-//                "text" (a value that is no number), "differsFromDefault"}, ...]
+//                "text" (a value that is no number), "differsFromDefault" (a material or
+//                tolerance value other than the program's default)}, ...]
 //               every input the calculation takes, in the order of the input table,
 //    "adminValues": true when a material or tolerance value differs from the defaults}
 // Texts are in the current language. Numbers are JSON numbers; a value that is not a

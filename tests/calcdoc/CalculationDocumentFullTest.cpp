@@ -37,6 +37,37 @@ QString Joined(const TPlacedText& text) {
   return joined;
 }
 
+// Every text of the last table row whose first box (at the left margin) starts with
+// `start`, lines joined by blanks, boxes by " | ".
+std::string RowOf(const TReport& report, const QString& start) {
+  constexpr double kMarginLeft = 22;
+  std::string row = "<none>";
+  for (int p = 0; p < report.PageCount(); ++p) {
+    const auto& texts = report.Page(p).Texts;
+    for (const TPlacedText& text : texts) {
+      if (!Joined(text).startsWith(start) || std::abs(text.Box.left() - kMarginLeft) > 0.5) {
+        continue;
+      }
+      QStringList boxes;
+      for (const TPlacedText& other : texts) {
+        if (std::abs(other.Box.top() - text.Box.top()) < 0.1) {
+          QStringList lines;
+          for (const TTextLine& line : other.Lines) {
+            QString joined;
+            for (const TTextFragment& fragment : line.Fragments) {
+              joined += fragment.Text;
+            }
+            lines << joined;
+          }
+          boxes << lines.join(' ').simplified();
+        }
+      }
+      row = boxes.join(" | ").toStdString();
+    }
+  }
+  return row;
+}
+
 // The text placed to the right of `value` on its line.
 QString RightOf(const TReport& report, const QString& value) {
   for (int p = 0; p < report.PageCount(); ++p) {
@@ -85,12 +116,15 @@ TEST(CalculationDocumentFull, DecisiveCheckIsTheEnginesNotTheLargestRoundedRow) 
   };
   for (const TCase& c :
        {TCase{true, "Maßgebender Nachweis 6.3.2 Stelle B, Lochleibung y-Richtung",
-              "6.3.2 Stelle B, Lochleibung y-Richtung – maßgebend 72,5 / 235,0 N/mm² 30,9 % −40"},
+              "6.3.2 Stelle B, Lochleibung y-Richtung – maßgebend | 72,5 / 235,0 N/mm² | 30,9 % | "
+              "−40 | OK"},
         TCase{false, "Decisive check 6.3.2 Location B, Bearing y direction",
-              "6.3.2 Location B, Bearing y direction – decisive 72.5 / 235.0 N/mm² 30.9 % −40"}}) {
-    const std::string text = PdfText(RenderCalculationDocument(FullRequest(true, c.German).dump()));
+              "6.3.2 Location B, Bearing y direction – decisive | 72.5 / 235.0 N/mm² | 30.9 % | "
+              "−40 | OK"}}) {
+    const auto report = PrepareCalculationDocument(FullRequest(true, c.German).dump());
+    const std::string text = PdfText(report->ToPdf());
     EXPECT_NE(text.find(c.Decisive), std::string::npos) << c.Decisive << "\n" << text;
-    EXPECT_NE(text.find(c.Row), std::string::npos) << c.Row;
+    EXPECT_EQ(RowOf(*report, "6.3.2 "), c.Row);
     EXPECT_NE(text.find(c.German ? "30,86 %" : "30.86 %"), std::string::npos);
   }
   // Without the engine's word the short document names no decisive check rather than
@@ -150,15 +184,24 @@ TEST(CalculationDocumentFull, AFailingVariantSaysSoOnPageOneWithItsGeometryWarni
 TEST(CalculationDocumentFull, WindRowsShowTheProcedureWithItsNumbers) {
   struct TCase {
     const char* Procedure;
-    const char* Formula;
+    const char* Suction;
+    const char* Pressure;
   };
-  for (const TCase& c : {TCase{"direct", "= 1.12 · 1.200 · 2.400"},
-                         TCase{"buildingWall", "= −(−1.40) · 0.65 · 1.200 · 2.400"},
-                         TCase{"freeStanding", "= 0.65, ψ"}}) {
-    const std::string text =
-        PdfText(RenderCalculationDocument(FullRequest(false, false, false, c.Procedure).dump()));
-    EXPECT_NE(text.find(c.Formula), std::string::npos) << c.Procedure << "\n" << text;
-    EXPECT_NE(text.find("25 · 1.200 · 2.400 · 0.160"), std::string::npos) << "G_k";
+  for (const TCase& c :
+       {TCase{"direct", "wpos · hbr · lbr = 1.12 · 1.200 · 2.400", "−wneg · hbr · lbr = −0.80"},
+        TCase{"buildingWall", "−cpe,neg · qp · hbr · lbr = −(−1.40) · 0.65 · 1.200 · 2.400",
+              "−cpe,pos · qp · hbr · lbr = −(1.00) · 0.65"},
+        TCase{"freeStanding", "qp = 0.65, ψs·cp,net (A–D) = 2.72; 1.84; 1.44; 0.96",
+              "as Wpos,k, opposite"}}) {
+    const auto report =
+        PrepareCalculationDocument(FullRequest(false, false, false, c.Procedure).dump());
+    EXPECT_NE(RowOf(*report, "Wpos,k").find(c.Suction), std::string::npos)
+        << c.Procedure << ": " << RowOf(*report, "Wpos,k");
+    EXPECT_NE(RowOf(*report, "Wneg,k").find(c.Pressure), std::string::npos)
+        << c.Procedure << ": " << RowOf(*report, "Wneg,k");
+    EXPECT_NE(RowOf(*report, "Gk").find("25 · 1.200 · 2.400 · 0.160 | 11.52 | kN"),
+              std::string::npos)
+        << RowOf(*report, "Gk");
   }
 }
 

@@ -104,7 +104,8 @@ TEST_F(RenderServiceDataTest, CalculatedComponentsGiveEveryMemberOfTheirTemplate
     for (const auto& [name, value] : data.items()) {
       members.push_back(name);
     }
-    ASSERT_EQ(members, (std::vector<std::string>{"docxPath", "responseType", "args", "calculation"}));
+    ASSERT_EQ(members,
+              (std::vector<std::string>{"docxPath", "responseType", "args", "calculation"}));
     EXPECT_EQ(data["docxPath"], c.DocxPath);
     EXPECT_EQ(data["responseType"], "download");
 
