@@ -170,6 +170,18 @@ TEST(CalculationDocumentFull, AFailingVariantSaysSoOnPageOneWithItsGeometryWarni
       warning |= Joined(text) == "Länge VEK" && text.Alert;
     }
     EXPECT_TRUE(verdict) << c.Verdict;
+    // Nothing is cut off, the red "not computable" of a narrow column neither.
+    for (int p = 0; p < report->PageCount(); ++p) {
+      for (const TPlacedText& text : report->Page(p).Texts) {
+        EXPECT_FALSE(text.Truncated) << Joined(text).toStdString();
+        for (const TTextLine& line : text.Lines) {
+          for (const TTextFragment& fragment : line.Fragments) {
+            EXPECT_LE(fragment.X + fragment.Width, text.Box.right() + 1e-6)
+                << fragment.Text.toStdString();
+          }
+        }
+      }
+    }
     EXPECT_EQ(warning, c.Failing);
   }
   // The short document too flags a failure on page 1.
