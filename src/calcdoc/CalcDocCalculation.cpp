@@ -126,7 +126,8 @@ TCalculation ReadCalculation(const json& member) {
     Group(c, Member(forces, ".forces", location), std::string(".forces.") + location,
           std::string("forces.") + location);
   }
-  for (const char* group : {"resistances", "bearings", "displacements", "actions", "factors"}) {
+  for (const char* group :
+       {"resistances", "bearings", "displacements", "actions", "factors", "section"}) {
     Group(c, Member(member, top, group), std::string(".") + group, group);
   }
   const json& wind = Member(member, top, "wind");

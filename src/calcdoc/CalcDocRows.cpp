@@ -266,6 +266,36 @@ TTableRows ActionRows(const TRowSource& s) {
   return table;
 }
 
+TTableRows SectionRows(const TRowSource& s) {
+  TTableRows table{{"Key1", "Value1", "Key2", "Value2", "Key3", "Value3"}, {}};
+  if (!s.Calculation) {
+    return table;
+  }
+  const auto found = s.Calculation->Values.find("section");
+  if (found == s.Calculation->Values.end()) {
+    return table;
+  }
+  // Large values without decimals, small ones with enough to recompute a resistance.
+  const auto shown = [&s](double value) {
+    const double size = std::abs(value);
+    return Number(s, value, size >= 1000 ? 0 : size >= 1 ? 3 : 4);
+  };
+  for (auto it = found->second.begin(); it != found->second.end();) {
+    std::vector<std::string> row;
+    for (int column = 0; column < 3; ++column) {
+      if (it == found->second.end()) {
+        row.insert(row.end(), {"", ""});
+        continue;
+      }
+      row.push_back(it->first);
+      row.push_back(shown(it->second));
+      ++it;
+    }
+    table.Rows.push_back(std::move(row));
+  }
+  return table;
+}
+
 // The text with %1, %2, … replaced by the values.
 std::string Fill(std::string text, const std::vector<std::string>& values) {
   for (std::size_t i = values.size(); i-- > 0;) {

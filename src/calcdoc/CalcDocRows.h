@@ -37,6 +37,8 @@ TTableRows GlanceRows(const TRowSource& source);
 TTableRows InputRows(const TRowSource& source);
 // Symbol, Text, Formula, Value, Unit: the actions on the panel and per anchor.
 TTableRows ActionRows(const TRowSource& source);
+// Key1, Value1, Key2, Value2, Key3, Value3: the variant's model table, three to a row.
+TTableRows SectionRows(const TRowSource& source);
 // Text: the method's assumptions, partial factors, limits and the traceability notes.
 TTableRows NoteRows(const TRowSource& source);
 

@@ -162,6 +162,7 @@ class TCalculationReport : public TReport {
     Add("Glance", GlanceRows(source));
     Add("Inputs", InputRows(source));
     Add("Actions", ActionRows(source));
+    Add("Section", SectionRows(source));
     Add("Notes", NoteRows(source));
   }
 

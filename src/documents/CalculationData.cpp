@@ -378,6 +378,13 @@ std::string CalculationDataJson(const TVek& vek, const TVEKResult& result) {
     json.Key(name).Number(value);
   }
   json.Close('}');
+  // The model table the proofs read, so that every resistance can be recomputed.
+  json.Key("section").Open('{');
+  const TKeyTable<double> model = vek.GetVariantModelDB(result.Description);
+  for (const std::string& key : model.Keys()) {
+    json.Key(key).Number(model.Get(key));
+  }
+  json.Close('}');
   Wind(json, vek);
   bool adminValues = false;
   Inputs(json, vek, adminValues);

@@ -26,6 +26,8 @@
 //    "actions": {"G_k", "W_pos_k", "W_neg_k", "F_T_k"} (kN, the whole panel; F_T_k per anchor),
 //    "factors": {"gamma_G", "gamma_G_inf", "gamma_Q", "psi_0", "gamma_M", "gamma_S", "gamma_C",
 //                "alpha_cc", "displacementFactor", "unitWeightConcrete" (kN/m³)} of the method,
+//    "section": {key: value} the model table of the variant at the offset 0 as the engine
+//               keys it (section values, resistances, geometry; mm, N/mm², kN, kNm),
 //    "wind": {"procedure": "direct" | "freeStanding" | "buildingWall", "conservative",
 //             "q_p", "area", "c_pe_pos", "c_pe_neg", "shelterFactor", "c_p_net": [A..D]},
 //    "inputs": [{"name", "group", "caption", "unit", "decimals", "value" (number or null),

@@ -120,6 +120,7 @@ inline nlohmann::json CalcDocCalculation(bool adjustable, bool german, bool fail
             {"alpha_cc", 0.85},
             {"displacementFactor", 1.1},
             {"unitWeightConcrete", 25.0}}},
+          {"section", {{"A", 1234.4}, {"I_y", 2345678.0}, {"M_plyd", 9.0}, {"t", 6.0}}},
           {"wind",
            {{"procedure", wind},
             {"conservative", false},

@@ -136,7 +136,7 @@ TEST(CalculationDocumentFull, DecisiveCheckIsTheEnginesNotTheLargestRoundedRow) 
   EXPECT_NE(shortText.find("Maßgebender Nachweis –"), std::string::npos);
 }
 
-TEST(CalculationDocumentFull, EveryProofTheEngineComputedIsPrinted) {
+TEST(CalculationDocumentFull, EveryProofAndTheModelValuesTheEngineUsedArePrinted) {
   for (const bool adjustable : {true, false}) {
     for (const bool german : {true, false}) {
       const nlohmann::json request = FullRequest(adjustable, german);
@@ -148,6 +148,10 @@ TEST(CalculationDocumentFull, EveryProofTheEngineComputedIsPrinted) {
       EXPECT_NE(text.find(german ? "12,50 ≤ 30,20" : "12.50 ≤ 30.20"), std::string::npos);
       EXPECT_EQ(text.find(german ? "nicht berechenbar" : "not computable") != std::string::npos,
                 adjustable);
+      for (const char* value :
+           {"I_y 2345678", "A 1234", german ? "t 6,000" : "t 6.000", "M_plyd 9"}) {
+        EXPECT_NE(text.find(value), std::string::npos) << value;
+      }
     }
   }
 }

@@ -100,6 +100,9 @@ TEST_F(CalculationDataTest, DecisiveCheckAndDisplacementsAreTheEngines) {
     EXPECT_TRUE(Same(data["displacements"]["f_y_C"], result.F_y_k_C));
     EXPECT_TRUE(Same(data["displacements"]["f_z_C"], result.F_z_k_C));
     EXPECT_TRUE(Same(data["forces"]["C"]["M_z_d"], result.M_zdC));
+    // The model table of this variant, from which its resistances come.
+    EXPECT_TRUE(Same(data["section"]["M_plyd"], result.M_plyd));
+    EXPECT_TRUE(Same(data["section"]["h"], result.h_vek));
   }
 }
 
