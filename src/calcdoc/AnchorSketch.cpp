@@ -13,9 +13,9 @@ namespace vek {
 
 namespace {
 
-// The sketch is laid out on a grid of 82 × 62 mm and scaled into its box.
+// The sketch is laid out on a grid of 82 × 68 mm and scaled into its box.
 constexpr double kSketchWidth = 82;
-constexpr double kSketchHeight = 62;
+constexpr double kSketchHeight = 68;
 constexpr double kArrow = 1.2;  // mm, length of a dimension arrow head
 
 class TSketch {
@@ -117,13 +117,14 @@ void PaintAnchorSideView(QPainter& painter, const QSizeF& size, const QString& f
   painter.drawRect(s.R(12, 38, 58, 40.5));
   painter.setBrush(Qt::NoBrush);
 
-  // Locations B (rear end), C (slab edge) and A (front bearing).
+  // Locations B (rear end in the slab), A (front bearing on the slab's edge) and C (the
+  // anchorage in the panel), as the window's drawing and the proofs name them.
   s.Point(14, 39.25);
   s.Point(38, 39.25);
   s.Point(55, 39.25);
   s.Label(14, 45, "B", "", "", true, 8);
-  s.Label(38, 45, "C", "", "", true, 8);
-  s.Label(55, 45, "A", "", "", true, 8);
+  s.Label(38, 45, "A", "", "", true, 8);
+  s.Label(55, 45, "C", "", "", true, 8);
 
   // e: slab front edge to the panel's inner face.
   s.Pen(0.1, Qt::DashLine);
@@ -153,7 +154,13 @@ void PaintAnchorSideView(QPainter& painter, const QSizeF& size, const QString& f
   painter.drawLine(s.P(30, 36), s.P(48, 36));
   s.Dimension(45, 22, 45, 36);
   s.Label(27, 29, "x", "", " = " + Shown(values.X));
-  s.Label(2, 59, "mm", "", "", false, 6);
+
+  // L: length of the anchor, from its rear end to its end in the panel.
+  s.Pen(0.1, Qt::DashLine);
+  painter.drawLine(s.P(12, 40.5), s.P(12, 64));
+  painter.drawLine(s.P(58, 40.5), s.P(58, 64));
+  s.Dimension(12, 62, 58, 62);
+  s.Label(35, 67, "L", "", " = " + Shown(values.L), true);
 }
 
 }  // namespace vek

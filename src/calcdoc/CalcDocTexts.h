@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,5 +12,7 @@ enum class TCalcDocLanguage { DE, EN };
 
 // (variable name, text) for every caption of the document's template.
 const std::vector<std::pair<std::string, std::string>>& CalcDocTexts(TCalcDocLanguage language);
+// One of them by name; the name itself for an unknown one.
+std::string CalcDocText(TCalcDocLanguage language, std::string_view name);
 
 }  // namespace vek

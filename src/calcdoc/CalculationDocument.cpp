@@ -3,11 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "calcdoc/AnchorSketch.h"
+#include "calcdoc/CalcDocRows.h"
 #include "calcdoc/CalcDocTexts.h"
 #include "language/DictionaryEnglish.h"
 #include "language/DictionaryGerman.h"
@@ -42,54 +45,16 @@ constexpr TTemplateChoice kTemplates[] = {
     {"vek_word_templ_non_adjust_EN.docx", TCalcDocLanguage::EN, false},
 };
 
-// One row of the proof table: its title key and the members it shows; a member name that
-// is empty shows "–" (the proof states no stress or no utilisation).
-struct TProofRow {
-  const char* TitleKey;
-  const char* Stress;
-  const char* Util;
-  const char* Result;
-  bool AdjustableOnly = false;
-};
-
-constexpr TProofRow kProofRows[] = {
-    {"3.1.1_structural_safety_posA", "", "a_util", "a_okko"},
-    {"3.1.2_structural_safety_posB", "", "b_util", "b_okko"},
-    {"3.1.3_structural_safety_posC", "", "c_util", "c_okko"},
-    {"3.3_buckling_sum", "", "", "buckle_okko"},
-    {"4.1_reinforcement", "41long", "41util", "41_okko"},
-    {"4.2_concrete", "42long", "42util", "42_okko"},
-    {"4.3_weldseam", "43long", "43util", "43_okko"},
-    {"5.1_takeoff", "", "", "51_okko"},
-    {"5.3_local_load_introduction_3", "53long", "53util", "53_okko", true},
-    {"5.4_local_load_introduction_4", "54long", "54util", "54_okko", true},
-    {"5.5_local_load_introduction_5", "55long", "55util", "55_okko", true},
-    {"5.6_local_load_introduction_6", "56long", "56util", "56_okko", true},
-    {"5.7_local_load_introduction_7", "57long", "57util", "57_okko"},
-    {"6.1_local_load_application_3", "61long", "61util", "61_okko"},
-    {"6.2_local_load_application_4", "62long", "62util", "62_okko"},
-    {"6.4.3_z_direction_variant_2_3", "63long", "63util", "63_okko"},
-    {"6.5.3_x_y_direction_variant_2_3", "64long", "64util", "64_okko"},
-};
-
 const TLanguage& LanguageOf(TCalcDocLanguage language) {
   static const TLanguage german(std::make_shared<TDictionaryGerman>());
   static const TLanguage english(std::make_shared<TDictionaryEnglish>());
   return language == TCalcDocLanguage::DE ? german : english;
 }
 
-// A utilisation as written by the program, with a decimal comma or point; false when the
-// text is no number.
-bool ReadNumber(std::string text, double& value) {
-  std::replace(text.begin(), text.end(), ',', '.');
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size();
-}
-
 struct TRequest {
   const TTemplateChoice* Template = nullptr;
   std::map<std::string, std::string> Args;
+  std::optional<TCalculation> Calculation;  // our own program's full data, when sent
 };
 
 TRequest ReadRequest(std::string_view text) {
@@ -149,6 +114,10 @@ TRequest ReadRequest(std::string_view text) {
     }
     request.Args.emplace(member, it == args.end() ? std::string() : it->get<std::string>());
   }
+  // Our program's member for the full document; a request without it gives the short one.
+  if (root.contains("calculation")) {
+    request.Calculation = ReadCalculation(root.at("calculation"));
+  }
   // The template and the anchor must agree, or the document would leave out or invent
   // the proofs of the adjustable anchor.
   const bool adjustable = request.Args.at("adjustable") == "J";
@@ -160,67 +129,78 @@ TRequest ReadRequest(std::string_view text) {
   return request;
 }
 
-// The rows of the proof table, served to the template's dataset.
-class TProofRows {
+// A table's rows served to the template's dataset of that name.
+class TTableDataSet {
  public:
-  TProofRows(const TRequest& request, const TLanguage& language) {
-    const std::string pass = language.PrintL("RPass");
-    for (const TProofRow& row : kProofRows) {
-      if (row.AdjustableOnly && !request.Template->Adjustable) {
-        continue;
-      }
-      const auto value = [&](const char* member) {
-        const std::string text = *member ? request.Args.at(member) : std::string();
-        return text.empty() ? kEmptyValue : text;
-      };
-      const std::string key = row.TitleKey;
-      const std::string number = key.substr(0, key.find('_'));
-      const std::string result = request.Args.at(row.Result);
-      FRows.push_back({number + "  " + language.PrintL(key), value(row.Stress), value(row.Util),
-                       value(row.Result), result == pass ? "" : "1"});
-      double util = 0;
-      if (*row.Util && ReadNumber(request.Args.at(row.Util), util) &&
-          (FDecisive.empty() || util > FMaxUtil)) {
-        FMaxUtil = util;
-        FDecisive = FRows.back()[0];
-      }
-    }
+  TTableDataSet(std::string name, TTableRows rows)
+      : FRows(std::move(rows)), FDataSet(std::move(name), FRows.Fields, FRows.Fields) {
+    FDataSet.SetEvents(
+        {[this] { FIndex = 0; }, [this] { ++FIndex; }, [this] { --FIndex; },
+         [this] { return FIndex >= FRows.Rows.size(); },
+         [this](std::string_view field, std::string& value) {
+           const auto it = std::find(FRows.Fields.begin(), FRows.Fields.end(), field);
+           if (it != FRows.Fields.end() && FIndex < FRows.Rows.size()) {
+             value = FRows.Rows[FIndex][static_cast<std::size_t>(it - FRows.Fields.begin())];
+           }
+         }});
   }
-
-  void Bind(TReportDataSet& dataSet) {
-    dataSet.SetEvents({[this] { FIndex = 0; }, [this] { ++FIndex; }, [this] { --FIndex; },
-                       [this] { return FIndex >= FRows.size(); },
-                       [this](std::string_view field, std::string& value) {
-                         const auto it = std::find(kFields.begin(), kFields.end(), field);
-                         if (it != kFields.end() && FIndex < FRows.size()) {
-                           value = FRows[FIndex][static_cast<std::size_t>(it - kFields.begin())];
-                         }
-                       }});
-  }
-  // The title of the row with the largest utilisation, or an empty text.
-  const std::string& Decisive() const { return FDecisive; }
-
-  static inline const std::vector<std::string> kFields = {"Title", "Stress", "Util", "Result",
-                                                          "Failed"};
+  TTableDataSet(const TTableDataSet&) = delete;
+  TTableDataSet& operator=(const TTableDataSet&) = delete;
+  const TReportDataSet* DataSet() const { return &FDataSet; }
 
  private:
-  std::vector<std::vector<std::string>> FRows;
+  TTableRows FRows;
+  TReportDataSet FDataSet;
   std::size_t FIndex = 0;
-  std::string FDecisive;
-  double FMaxUtil = 0;
 };
 
-// The report owns the proof rows its dataset serves.
+// The report owns the tables its datasets serve.
 class TCalculationReport : public TReport {
  public:
-  TCalculationReport(const TRequest& request, const TLanguage& language)
-      : Rows(request, language), Proofs("Proofs", TProofRows::kFields, {"Title"}) {
-    Rows.Bind(Proofs);
-    AddDataSet(&Proofs);
+  explicit TCalculationReport(const TRowSource& source) {
+    Add("Proofs", ProofTableRows(source));
+    Add("Glance", GlanceRows(source));
+    Add("Inputs", InputRows(source));
+    Add("Actions", ActionRows(source));
+    Add("Section", SectionRows(source));
+    Add("Notes", NoteRows(source));
   }
-  TProofRows Rows;
-  TReportDataSet Proofs;
+
+ private:
+  void Add(std::string name, TTableRows rows) {
+    FTables.push_back(std::make_unique<TTableDataSet>(std::move(name), std::move(rows)));
+    AddDataSet(FTables.back()->DataSet());
+  }
+  std::vector<std::unique_ptr<TTableDataSet>> FTables;
 };
+
+// With the member "calculation" the forces, resistances and displacements show with two
+// decimals, so that "3≤3" cannot stand for both 99.7 % and 82 %.
+void SetPreciseValues(TReport& report, const TCalculation& c) {
+  const auto n = [&c](double value) { return FormatNumber(value, 2, c.Separator); };
+  constexpr const char* kForceNames[] = {"mzd", "myd", "vzd", "vyd", "nd"};
+  constexpr const char* kForceKeys[] = {"M_z_d", "M_y_d", "V_z_d", "V_y_d", "N_d"};
+  constexpr const char* kResistanceKeys[] = {"M_pl_z_d", "M_pl_y_d", "V_pl_z_d", "V_pl_y_d",
+                                             "N_pl_d"};
+  constexpr const char* kResistanceNames[] = {"mplzd", "mplxd", "vplzd", "vplxd", "npld"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    double largest = -INFINITY;
+    for (const char* location : {"A", "B", "C"}) {
+      const double value = c.Value(std::string("forces.") + location, kForceKeys[i]);
+      // The normal force's members are "and", "bnd", "cnd"; the others "a_mzd" and so on.
+      const std::string lower(1, static_cast<char>(location[0] - 'A' + 'a'));
+      report.SetVariable(i == 4 ? lower + "nd" : lower + "_" + kForceNames[i], n(value));
+      largest = std::max(largest, value);
+    }
+    const double resistance = c.Value("resistances", kResistanceKeys[i]);
+    report.SetVariable(kResistanceNames[i], n(resistance));
+    report.SetVariable("max" + std::to_string(i + 1), n(largest) + "\u2264" + n(resistance));
+  }
+  report.SetVariable("fyk_c", n(c.Value("displacements", "f_y_C")));
+  report.SetVariable("fzk_c", n(c.Value("displacements", "f_z_C")));
+  report.SetVariable("azd", n(c.Value("bearings", "A_z_d_min")));
+  report.SetVariable("azdmax", n(c.Value("bearings", "A_z_d_max")));
+}
 
 }  // namespace
 
@@ -230,7 +210,9 @@ std::unique_ptr<TReport> PrepareCalculationDocument(std::string_view text) {
   const TRequest request = ReadRequest(text);
   const TLanguage& language = LanguageOf(request.Template->Language);
 
-  auto document = std::make_unique<TCalculationReport>(request, language);
+  const TRowSource source{request.Args, request.Calculation ? &*request.Calculation : nullptr,
+                          request.Template->Adjustable, request.Template->Language, language};
+  auto document = std::make_unique<TCalculationReport>(source);
   TCalculationReport& report = *document;
   report.LoadTemplate(QStringLiteral(":/calcdoc/Calculation.json"));
   for (const auto& [name, value] : request.Args) {
@@ -254,13 +236,20 @@ std::unique_ptr<TReport> PrepareCalculationDocument(std::string_view text) {
   report.SetVariable("OverallFailed", request.Args.at("okko_sum") == pass ? "" : "1");
   report.SetVariable("LiftOffFailed", request.Args.at("51_okko") == pass ? "" : "1");
 
-  const std::string& decisive = report.Rows.Decisive();
+  // The decisive check only as the engine names it; a request without it leaves it open.
+  const std::string decisive = DecisiveText(source);
   report.SetMarkupVariable("Decisive", decisive.empty() ? kEmptyValue : decisive);
+  report.SetMarkupVariable(
+      "StressHeader", *report.Variable(request.Calculation ? "TxtDesignAgainst" : "TxtStress"));
+  if (request.Calculation) {
+    SetPreciseValues(report, *request.Calculation);
+  }
 
   const TAnchorSketchValues sketch{QString::fromStdString(request.Args.at("e")),
                                    QString::fromStdString(request.Args.at("x")),
                                    QString::fromStdString(request.Args.at("hbr")),
-                                   QString::fromStdString(request.Args.at("fbr"))};
+                                   QString::fromStdString(request.Args.at("fbr")),
+                                   QString::fromStdString(request.Args.at("VEK_length"))};
   report.SetDrawing("AnchorSideView",
                     [sketch](QPainter& painter, const QSizeF& size, const QString& family) {
                       PaintAnchorSideView(painter, size, family, sketch);

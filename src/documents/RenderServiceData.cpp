@@ -7,6 +7,7 @@
 
 #include "core/KeyTable.h"
 #include "core/Release.h"
+#include "documents/CalculationData.h"
 #include "documents/VekPrintOut.h"
 #include "language/Language.h"
 
@@ -376,7 +377,8 @@ void AppendServiceJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-std::string RenderServiceJson(const std::string& docxPath, const TRenderArgs& args) {
+std::string RenderServiceJson(const std::string& docxPath, const TRenderArgs& args,
+                              std::string_view calculation) {
   std::string out = "{\"docxPath\":";
   AppendServiceJsonString(out, docxPath);
   out += ",\"responseType\":\"download\",\"args\":{";
@@ -390,7 +392,12 @@ std::string RenderServiceJson(const std::string& docxPath, const TRenderArgs& ar
     out += ':';
     AppendServiceJsonString(out, value);
   }
-  out += "}}";
+  out += '}';
+  if (!calculation.empty()) {
+    out += ",\"calculation\":";
+    out += calculation;
+  }
+  out += '}';
   return out;
 }
 
@@ -427,7 +434,8 @@ TRenderDataStatus TVekPrintOut::CreateRenderServiceData() {
     const std::string today = FContext.Today ? FContext.Today() : TodayShortDate();
     FDocRenderData =
         RenderServiceJson(RenderServiceTemplate(result),
-                          RenderServiceArgs(*FVekProject, component, *vek, result, today));
+                          RenderServiceArgs(*FVekProject, component, *vek, result, today),
+                          CalculationDataJson(*vek, result));
   } catch (const EKeyNotFound& error) {
     return {TRenderDataError::MISSING_PROOF, error.Key()};
   }

@@ -23,8 +23,10 @@ TRenderArgs RenderServiceArgs(const TVekProject& project, const TVekComponent& c
 // "vek_word_templ_adjust_DE.docx" and its three siblings.
 std::string RenderServiceTemplate(const TVEKResult& result);
 
-// {"docxPath":…,"responseType":"download","args":{…}} as compact JSON.
-std::string RenderServiceJson(const std::string& docxPath, const TRenderArgs& args);
+// {"docxPath":…,"responseType":"download","args":{…}} as compact JSON, and with a
+// non-empty `calculation` (JSON text, CalculationData.h) its member "calculation" after them.
+std::string RenderServiceJson(const std::string& docxPath, const TRenderArgs& args,
+                              std::string_view calculation = {});
 
 // Appends the text as a JSON string: the quotation mark, the backslash, the solidus and
 // backspace, tab, line feed, form feed and carriage return as two-character escapes, other

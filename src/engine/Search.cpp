@@ -73,6 +73,20 @@ TVEKResult TVek::GetVariantResult(std::string_view key) const {
   return scratch->CalculateOffsets();
 }
 
+TKeyTable<double> TVek::GetVariantModelDB(std::string_view key) const {
+  if (!FVekModelResultDB.Contains(key)) {
+    return {};
+  }
+  const TVEKVariant& variant = FVekModelResultDB.Get(key);
+  const std::unique_ptr<TVek> scratch = InputCopy(FSearchInputs ? *FSearchInputs : *this);
+  scratch->SetModel(variant.Step.Model);
+  scratch->SetL(variant.Step.Length);
+  scratch->SetModelLengthMethod(variant.Step.LengthMethod);
+  scratch->SetDelta_B(0);
+  scratch->Calculate();
+  return scratch->GetModelDB();
+}
+
 double TVek::SpecialLengthOfSize() {
   // The model table must describe the current size before its limit is read.
   PreCalculateModelDB(true);

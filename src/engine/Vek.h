@@ -241,6 +241,9 @@ class TVek {
   // the last search calculated again with the inputs the search ran with, the same to the
   // last digit. Throws EKeyNotFound for a key the table does not hold.
   TVEKResult GetVariantResult(std::string_view key) const;
+  // The model table (section and model values) of a variant of the result table at the
+  // offset 0, calculated again as GetVariantResult does; empty for a key the table lacks.
+  TKeyTable<double> GetVariantModelDB(std::string_view key) const;
 
   // --- Read access to the calculation tables (contents of the last calculation) ---
   const TKeyTable<double>& GetValueDB() const { return FValueDB; }

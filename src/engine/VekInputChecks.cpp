@@ -22,7 +22,9 @@ bool IsSpecialAnchorChosen(const TVek& vek) {
   return !vek.GetModelAutomatic() && vek.GetModel() == kSpecialAnchorSize;
 }
 
-bool IsNeeded(const TVek& vek, TVekInputNeed need) {
+}  // namespace
+
+bool IsVekInputNeeded(const TVek& vek, TVekInputNeed need) {
   switch (need) {
     case TVekInputNeed::Never:
       return false;
@@ -45,6 +47,8 @@ bool IsNeeded(const TVek& vek, TVekInputNeed need) {
   return false;
 }
 
+namespace {
+
 // The inputs every calculation needs count as missing only when NaN, as the design
 // case's own check has it; the others also when they hold the null real.
 bool IsUnsetReal(const TVekInput& input, double value) {
@@ -61,7 +65,7 @@ bool IsSelectedArea(char16_t area) {
 // Whether the input is for the calculation to have: when its need says so, and a real the
 // calculation uses whatever the case (the slab, the material values) always.
 bool IsWanted(const TVek& vek, const TVekInput& input) {
-  if (IsNeeded(vek, input.Need)) {
+  if (IsVekInputNeeded(vek, input.Need)) {
     return true;
   }
   const bool real = std::holds_alternative<TRealAccess>(input.Access) ||

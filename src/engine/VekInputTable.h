@@ -106,6 +106,10 @@ struct TVekInput {
   int SettingsSlot;             // place in the settings record's values, -1 for none
 };
 
+// Whether the case's calculation takes an input of this need (its wind procedure, length
+// method, size).
+bool IsVekInputNeeded(const TVek& vek, TVekInputNeed need);
+
 // Every input of the design case, in the order of the project file.
 std::span<const TVekInput> VekInputs();
 // The row of an input by name; nullptr for an unknown name.

@@ -429,7 +429,7 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
            "Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 2 - 1/3"},
           {"6.3.1_x_direction_variant_2", "Stelle B, Lochleibung x-Richtung"},
           {"6.3.2_y_direction_variant_2", "Stelle B, Lochleibung y-Richtung"},
-          {"6.4.3_z_direction_variant_2_3", "Stelle B, X-Scheibe, z-Richtung,Vergleich"},
+          {"6.4.3_z_direction_variant_2_3", "Stelle B, X-Scheibe, z-Richtung, Vergleich"},
           {"6.5.3_x_y_direction_variant_2_3", "Stelle B, X-Scheibe, x- und y-Richtung, Vergleich"},
           {"LTermsOfUse", "Nutzungsbedingungen"},
           {"LImpressum", "Impressum"},

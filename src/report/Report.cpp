@@ -422,38 +422,75 @@ void TReport::Prepare() {
   if (contentTop > footerTop - kFitTolerance) {
     throw overflow(FLayout.PageHeader.Name, FTallest);
   }
+  // Every band and column header is laid out first, so that a heading knows the height of
+  // what must stand below it on its page.
+  struct TPiece {
+    TReportPage Band, ColumnHeader;
+    double Height = 0, ColumnHeaderHeight = 0;
+    bool FirstRow = false;
+    std::string Tallest;  // the band's tallest text, for the message when it cannot fit
+  };
+  std::vector<TPiece> pieces(flow.size());
+  for (std::size_t i = 0; i < flow.size(); ++i) {
+    const TFlow& item = flow[i];
+    TPiece& piece = pieces[i];
+    piece.Height =
+        PlaceBand(piece.Band, item.Kind, *item.Band, 0, lookupFor(nullptr, nullptr, &item));
+    piece.Tallest = FTallest;
+    if (!item.Band->ColumnHeader.empty()) {
+      piece.ColumnHeaderHeight =
+          PlaceBand(piece.ColumnHeader, TBandKind::COLUMN_HEADER, item.Band->ColumnHeader.front(),
+                    0, lookupFor(nullptr, nullptr, nullptr));
+    }
+    // A column header stays with the first row below it.
+    piece.FirstRow = item.Rows && item.Row == 0;
+  }
+  // The height a band needs on its page: a first row with its column header and the second
+  // row (a table's title never stands with fewer than two of its rows), and a heading with
+  // the band after it and what that band needs.
+  const auto secondRow = [&](std::size_t i) {
+    return pieces[i].FirstRow && i + 1 < flow.size() && flow[i + 1].Rows == flow[i].Rows
+               ? pieces[i + 1].Height
+               : 0.0;
+  };
+  const auto needed = [&](std::size_t i) {
+    double height = pieces[i].Height;
+    if (pieces[i].FirstRow) {
+      height += pieces[i].ColumnHeaderHeight + secondRow(i);
+    }
+    if (flow[i].Band->KeepWithNext && i + 1 < flow.size()) {
+      const std::size_t next = i + 1;
+      height += pieces[next].Height;
+      if (pieces[next].FirstRow) {
+        height += pieces[next].ColumnHeaderHeight + secondRow(next);
+      }
+    }
+    return height;
+  };
   std::vector<TReportPage> bodies(1);
   double cursor = contentTop;
-  for (const TFlow& item : flow) {
-    TReportPage piece;
-    const double height =
-        PlaceBand(piece, item.Kind, *item.Band, 0, lookupFor(nullptr, nullptr, &item));
-    const std::string tallest = FTallest;
-    const TBand* columnHeader =
-        item.Band->ColumnHeader.empty() ? nullptr : &item.Band->ColumnHeader.front();
-    TReportPage headerPiece;
-    const double columnHeaderHeight =
-        columnHeader ? PlaceBand(headerPiece, TBandKind::COLUMN_HEADER, *columnHeader, 0,
-                                 lookupFor(nullptr, nullptr, nullptr))
-                     : 0.0;
-    // A column header stays with the first row below it.
-    const bool firstRow = item.Rows && item.Row == 0;
+  for (std::size_t i = 0; i < flow.size(); ++i) {
+    const TFlow& item = flow[i];
+    const TPiece& piece = pieces[i];
+    const double height = piece.Height;
+    const double columnHeaderHeight = piece.ColumnHeaderHeight;
+    const bool hasColumnHeader = !item.Band->ColumnHeader.empty();
+    const std::string& tallest = piece.Tallest;
     bool newPage = false;
-    if (cursor + height + (firstRow ? columnHeaderHeight : 0) > footerTop + kFitTolerance &&
-        cursor > contentTop + kFitTolerance) {
+    if (cursor + needed(i) > footerTop + kFitTolerance && cursor > contentTop + kFitTolerance) {
       bodies.emplace_back();
       cursor = contentTop;
       newPage = true;
     }
-    const bool withHeader = columnHeader && (firstRow || newPage);
+    const bool withHeader = hasColumnHeader && (piece.FirstRow || newPage);
     if (cursor + height + (withHeader ? columnHeaderHeight : 0) > footerTop + kFitTolerance) {
       throw overflow(item.Band->Name, tallest);
     }
     if (withHeader) {
-      Shift(bodies.back(), headerPiece, cursor);
+      Shift(bodies.back(), piece.ColumnHeader, cursor);
       cursor += columnHeaderHeight;
     }
-    Shift(bodies.back(), piece, cursor);
+    Shift(bodies.back(), piece.Band, cursor);
     cursor += height;
   }
 

@@ -125,13 +125,14 @@ class TLayoutReader {
     if (needsDataSet) {
       CheckMembers(object, where, {"height", "dataSet", "items"});
     } else if (inBody) {
-      CheckMembers(object, where, {"height", "items"}, {"dataSet", "columnHeader"});
+      CheckMembers(object, where, {"height", "items"}, {"dataSet", "columnHeader", "keepWithNext"});
     } else {
       CheckMembers(object, where, {"height", "items"});
     }
     TBand band;
     band.Name = where;
     band.Height = Number(object, where, "height");
+    band.KeepWithNext = inBody && Flag(object, where, "keepWithNext");
     if (object.contains("dataSet")) {
       band.DataSet = Text(object, where, "dataSet");
       if (band.Height <= 0) {

@@ -15,7 +15,9 @@
 // pages; a body band with "dataSet" is repeated for every row of that dataset, and its
 // optional "columnHeader" band ({"height", "items"}) stands above its first row and again
 // at the top of every page its rows continue on. A band that does not fit below the one
-// before it starts a new page. Items by "type":
+// before it starts a new page. A body band with "keepWithNext": true (a heading) starts a
+// new page unless the next band, and a second row of its dataset, fit below it too. Items by
+// "type":
 //   "text":    "left", "top", "width", "height", "fontSize" (pt), "text"; optional "bold",
 //              "align" ("left", "center", "right"), "wordWrap", "padding" (mm),
 //              "grow" (the box grows downwards until every line fits, and everything
@@ -83,6 +85,7 @@ struct TBand {
   std::vector<TPicture> Pictures;
   std::vector<TDrawingBox> Drawings;
   std::vector<TBand> ColumnHeader;  // none or one; body bands with a dataset only
+  bool KeepWithNext = false;        // body bands only: never ends a page alone
 };
 
 struct TReportLayout {

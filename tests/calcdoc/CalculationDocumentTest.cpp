@@ -87,7 +87,8 @@ TEST(CalculationDocument, PagesNumberedNothingCutOffFailuresInRed) {
   EXPECT_TRUE(emptyShownAsDash);
   const std::string text = PdfText(report->ToPdf());
   EXPECT_NE(text.find("Page 1 of " + std::to_string(report->PageCount())), std::string::npos);
-  EXPECT_NE(text.find("Decisive check 4.2 Location C, Concrete"), std::string::npos) << text;
+  // The short request does not name the engine's decisive check; none is made up.
+  EXPECT_NE(text.find("Decisive check –"), std::string::npos) << text;
 }
 
 TEST(CalculationDocument, RefusesFaultyRequestsNamingTheFault) {

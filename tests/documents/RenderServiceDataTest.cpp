@@ -99,8 +99,13 @@ TEST_F(RenderServiceDataTest, CalculatedComponentsGiveEveryMemberOfTheirTemplate
     EXPECT_NE(built.Text.find("\"Pos. 1\\/a\""), std::string::npos);
     EXPECT_NE(built.Text.find("Söhne"), std::string::npos);
     const json data = json::parse(built.Text);
-    ASSERT_EQ(data.size(), 3u);
-    EXPECT_EQ(data.begin().key(), "docxPath");
+    // The three members a foreign service reads, then our own "calculation".
+    std::vector<std::string> members;
+    for (const auto& [name, value] : data.items()) {
+      members.push_back(name);
+    }
+    ASSERT_EQ(members,
+              (std::vector<std::string>{"docxPath", "responseType", "args", "calculation"}));
     EXPECT_EQ(data["docxPath"], c.DocxPath);
     EXPECT_EQ(data["responseType"], "download");
 

@@ -122,7 +122,7 @@ constexpr TQuotedText kQuotedTexts[] = {
     {"6.5.3_x_y_direction_variant_1_3",
      "Beanspruchung in x- und y-Richtung  Variante 1 - Schnitt 1 - 3/3",
      "Beanspruchung in x-y-Direction  Variante 1 - Schnitt 1 - 3/3"},
-    {"6.4.3_z_direction_variant_2_3", "Stelle B, X-Scheibe, z-Richtung,Vergleich",
+    {"6.4.3_z_direction_variant_2_3", "Stelle B, X-Scheibe, z-Richtung, Vergleich",
      "Location B, X-Washer, z-Direction, Equivalent"},
     {"thickness", "Stärke Br.", "Thickness"},
     {"adjust", "Justierung", "Adjustment"},

@@ -45,7 +45,12 @@ TEST(VekCliDocumentsTest, PrintsTheRowsOfAFreshProjectWithTheGivenSeparator) {
   // The calculation document's data of the calculated component, as an object.
   const json& service = report["components"][0]["serviceData"];
   ASSERT_TRUE(service.is_object()) << service;
-  EXPECT_EQ(Keys(service), (std::vector<std::string>{"docxPath", "responseType", "args"}));
+  EXPECT_EQ(Keys(service),
+            (std::vector<std::string>{"docxPath", "responseType", "args", "calculation"}));
+  // Our own member of the full document, with the separator of the command.
+  EXPECT_EQ(service["calculation"]["version"], 1);
+  EXPECT_EQ(service["calculation"]["decimalSeparator"], ",");
+  EXPECT_FALSE(service["calculation"]["proofs"].empty());
   EXPECT_EQ(service["docxPath"], "vek_word_templ_non_adjust_DE.docx");
   EXPECT_EQ(service["args"].size(), 116u);
   EXPECT_EQ(service["args"]["VEK_type"], "VEK-3-N-450-121");

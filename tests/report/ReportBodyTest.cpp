@@ -169,6 +169,46 @@ TEST(ReportBody, GrowingRowsLeaveEmptyBoxesOutAndMoveWholeToTheNextPage) {
   EXPECT_EQ(find("c").first, pageLast);
 }
 
+// A heading (kept with what follows) stands on the page of its column header and its
+// first two rows, whatever room the bands before it leave.
+TEST(ReportBody, AHeadingNeverEndsAPageWithoutTwoRowsOfWhatFollows) {
+  struct TCase {
+    double Filler;  // mm taken above the heading on page 1 (80 mm free in all)
+    int HeadingPage;
+  };
+  // Room left: 20 (the heading alone), 30 (heading, header and one row), 36 (two rows).
+  for (const TCase& c : {TCase{60, 1}, TCase{50, 1}, TCase{44, 0}, TCase{0, 0}}) {
+    json layout = BodyTemplate();
+    layout["bands"]["body"] = {
+        {{"height", c.Filler}, {"items", json::array()}},
+        {{"height", 10}, {"keepWithNext", true}, {"items", {Text(0, 5, "Heading")}}},
+        {{"height", 10},
+         {"dataSet", "Rows"},
+         {"columnHeader", {{"height", 6}, {"items", {Text(0, 5, "Column")}}}},
+         {"items", {Text(0, 5, "[Value]", {{"markup", false}})}}}};
+    TRowSource source({"Value"}, {{"row 1"}, {"row 2"}, {"row 3"}});
+    TReportDataSet dataSet("Rows", {"Value"});
+    source.Bind(dataSet);
+    TReport report;
+    report.LoadTemplateText(layout.dump(), "heading.json");
+    report.AddDataSet(&dataSet);
+    report.Prepare();
+    const auto pageOf = [&report](const QString& text) {
+      for (int p = 0; p < report.PageCount(); ++p) {
+        for (const TPlacedText& placed : report.Page(p).Texts) {
+          if (BoxText(placed) == text) {
+            return p;
+          }
+        }
+      }
+      return -1;
+    };
+    EXPECT_EQ(pageOf("Heading"), c.HeadingPage) << "filler " << c.Filler;
+    EXPECT_EQ(pageOf("row 1"), c.HeadingPage) << "filler " << c.Filler;
+    EXPECT_EQ(pageOf("row 2"), c.HeadingPage) << "filler " << c.Filler;
+  }
+}
+
 TEST(ReportBody, RefusesWhatCannotBeLaidOut) {
   json tall = BodyTemplate();
   tall["bands"]["body"][0]["height"] = 90;
