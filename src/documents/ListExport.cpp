@@ -1,6 +1,13 @@
 #include "documents/ListExport.h"
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
 #include "core/RegionalSettings.h"
+#include "documents/ListXlsx.h"
+#include "documents/VariableTemplate.h"
 #include "language/Language.h"
 
 namespace vek {
@@ -72,6 +79,53 @@ std::string ListCsv(const TListTable& table) {
     line(row, false);
   }
   return csv;
+}
+
+TListExport BuildListExport(TVEKPrintType type, const TVekProject& project,
+                            const TPrintContext& context) {
+  TVariableTemplate variables;
+  TVekPrintOut printOut(&variables, type, &project, -1, context);
+  const bool partsList = type == TVEKPrintType::PARTS_LIST_PRINT;
+  if (partsList) {
+    printOut.CreatePartsList();
+  } else {
+    printOut.CreateTenderText();
+  }
+  return {ListTable(printOut), Language().PrintL(partsList ? "RPartsList" : "RTenderText"),
+          printOut.GetMissingResults()};
+}
+
+void WriteListFile(const TListExport& list, TListFileFormat format, const std::string& path) {
+  if (format == TListFileFormat::CSV) {
+    WriteListCsv(list.Table, path);
+  } else {
+    WriteListXlsx(list.Table, list.Title, path);
+  }
+}
+
+void WriteListCsv(const TListTable& table, const std::string& path) {
+  const std::string content = ListCsv(table);
+  const std::filesystem::path target(path);
+  std::filesystem::path temporary = target;
+  temporary += ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    if (!out) {
+      const std::string reason = std::generic_category().message(errno);
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      throw EListFileError(path, reason);
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, target, error);
+  if (error) {
+    const std::string reason = error.message();
+    std::filesystem::remove(temporary, error);
+    throw EListFileError(path, reason);
+  }
 }
 
 }  // namespace vek

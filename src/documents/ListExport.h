@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,39 @@ TListTable ListTable(const TVekPrintOut& printOut);
 // that a spreadsheet would read as a formula (it begins with '=', '+', '-' or '@') is
 // prefixed with an apostrophe, so that a position mark can never run as one.
 std::string ListCsv(const TListTable& table);
+
+// A list file that could not be written: which file, and the system's reason.
+class EListFileError : public std::runtime_error {
+ public:
+  EListFileError(const std::string& path, const std::string& reason)
+      : std::runtime_error("cannot write " + path + ": " + reason), FPath(path), FReason(reason) {}
+  const std::string& Path() const { return FPath; }
+  const std::string& Reason() const { return FReason; }
+
+ private:
+  std::string FPath;
+  std::string FReason;
+};
+
+// One list of a project, built for a file: the window and vek-cli export through this.
+struct TListExport {
+  TListTable Table;
+  std::string Title;  // the document's title in the current language; the sheet's name
+  std::vector<TMissingResult> Missing;
+};
+
+// Builds the parts list (PARTS_LIST_PRINT) or the tender texts (TENDER_TEXT_PRINT).
+TListExport BuildListExport(TVEKPrintType type, const TVekProject& project,
+                            const TPrintContext& context);
+
+enum class TListFileFormat { CSV, XLSX };
+
+// Writes the list at `path` as CSV (WriteListCsv) or as a workbook (WriteListXlsx) whose
+// sheet is named after the list's title; throws EListFileError.
+void WriteListFile(const TListExport& list, TListFileFormat format, const std::string& path);
+
+// Writes ListCsv(table) at `path`. An existing file is replaced only by a complete one;
+// throws EListFileError.
+void WriteListCsv(const TListTable& table, const std::string& path);
 
 }  // namespace vek

@@ -24,6 +24,18 @@ void FillGermanMessages(TDictionaryMap& dictionary) {
           {"FileWriteError", "Die Datei kann nicht geschrieben werden."},
           {"FileResourceError", "Auf dem Datenträger ist nicht genug Platz."},
           {"FileOtherError", "Dateifehler %s."},
+          {"MItemHeadExportPartsListCsv", "Stückliste als CSV exportieren …"},
+          {"MItemHeadExportPartsListXlsx", "Stückliste als Excel-Arbeitsmappe exportieren …"},
+          {"MItemHeadExportTenderTextCsv", "Ausschreibungstexte als CSV exportieren …"},
+          {"MItemHeadExportTenderTextXlsx",
+           "Ausschreibungstexte als Excel-Arbeitsmappe exportieren …"},
+          {"ListExportFilterCsv", "CSV-Datei (*.csv)"},
+          {"ListExportFilterXlsx", "Excel-Arbeitsmappe (*.xlsx)"},
+          {"ListExportAsk",
+           "%s Positionen haben kein Ergebnis und fehlen in der Bestellung:\n%s\n\nTrotzdem "
+           "exportieren?"},
+          {"ListExportWritten", "%s wurde als %s geschrieben. Die Datei liegt hier:"},
+          {"ListExportNotWritten", "%s konnte nicht nach %s geschrieben werden: %s"},
       });
 }
 
@@ -48,6 +60,17 @@ void FillEnglishMessages(TDictionaryMap& dictionary) {
           {"FileWriteError", "The file cannot be written."},
           {"FileResourceError", "There is not enough space on the disk."},
           {"FileOtherError", "File error %s."},
+          {"MItemHeadExportPartsListCsv", "Export part list as CSV …"},
+          {"MItemHeadExportPartsListXlsx", "Export part list as Excel workbook …"},
+          {"MItemHeadExportTenderTextCsv", "Export tender texts as CSV …"},
+          {"MItemHeadExportTenderTextXlsx", "Export tender texts as Excel workbook …"},
+          {"ListExportFilterCsv", "CSV file (*.csv)"},
+          {"ListExportFilterXlsx", "Excel workbook (*.xlsx)"},
+          {"ListExportAsk",
+           "%s positions have no result and are missing from the order:\n%s\n\nExport "
+           "anyway?"},
+          {"ListExportWritten", "%s was written as %s. The file is here:"},
+          {"ListExportNotWritten", "%s could not be written to %s: %s"},
       });
 }
 

@@ -381,6 +381,15 @@ inline constexpr auto kLanguageKeys = std::to_array<std::string_view>({
     "FileWriteError",
     "FileResourceError",
     "FileOtherError",
+    "MItemHeadExportPartsListCsv",
+    "MItemHeadExportPartsListXlsx",
+    "MItemHeadExportTenderTextCsv",
+    "MItemHeadExportTenderTextXlsx",
+    "ListExportFilterCsv",
+    "ListExportFilterXlsx",
+    "ListExportAsk",
+    "ListExportWritten",
+    "ListExportNotWritten",
 });
 
 }  // namespace vek
