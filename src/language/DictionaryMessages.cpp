@@ -32,9 +32,9 @@ void FillGermanMessages(TDictionaryMap& dictionary) {
           {"ListExportFilterCsv", "CSV-Datei (*.csv)"},
           {"ListExportFilterXlsx", "Excel-Arbeitsmappe (*.xlsx)"},
           {"ListExportAsk",
-           "%s Positionen haben kein Ergebnis und fehlen in der Bestellung:\n%s\n\nTrotzdem "
+           "Positionen ohne Ergebnis, die in der Bestellung fehlen (%s):\n%s\n\nTrotzdem "
            "exportieren?"},
-          {"ListExportWritten", "%s wurde als %s geschrieben. Die Datei liegt hier:"},
+          {"ListExportWritten", "%s: als %s geschrieben. Die Datei liegt hier:"},
           {"ListExportNotWritten", "%s konnte nicht nach %s geschrieben werden: %s"},
       });
 }
@@ -67,9 +67,8 @@ void FillEnglishMessages(TDictionaryMap& dictionary) {
           {"ListExportFilterCsv", "CSV file (*.csv)"},
           {"ListExportFilterXlsx", "Excel workbook (*.xlsx)"},
           {"ListExportAsk",
-           "%s positions have no result and are missing from the order:\n%s\n\nExport "
-           "anyway?"},
-          {"ListExportWritten", "%s was written as %s. The file is here:"},
+           "Positions without a result, missing from the order (%s):\n%s\n\nExport anyway?"},
+          {"ListExportWritten", "%s: written as %s. The file is here:"},
           {"ListExportNotWritten", "%s could not be written to %s: %s"},
       });
 }
