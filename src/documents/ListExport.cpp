@@ -109,22 +109,24 @@ void WriteListCsv(const TListTable& table, const std::string& path) {
   std::filesystem::path temporary = target;
   temporary += ".part";
   {
+    errno = 0;
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.close();
     if (!out) {
-      const std::string reason = std::generic_category().message(errno);
+      // The stream keeps no reason of its own; errno holds the system's, if any.
+      const std::error_code code(errno != 0 ? errno : EIO, std::generic_category());
       std::error_code ignored;
       std::filesystem::remove(temporary, ignored);
-      throw EListFileError(path, reason);
+      throw EListFileError(path, code.message(), code);
     }
   }
   std::error_code error;
   std::filesystem::rename(temporary, target, error);
   if (error) {
-    const std::string reason = error.message();
+    const std::error_code code = error;
     std::filesystem::remove(temporary, error);
-    throw EListFileError(path, reason);
+    throw EListFileError(path, code.message(), code);
   }
 }
 

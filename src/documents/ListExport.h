@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "documents/VekPrintOut.h"
@@ -27,17 +28,23 @@ TListTable ListTable(const TVekPrintOut& printOut);
 // prefixed with an apostrophe, so that a position mark can never run as one.
 std::string ListCsv(const TListTable& table);
 
-// A list file that could not be written: which file, and the system's reason.
+// A list file that could not be written: which file, the system's reason and, where the
+// system gave one, its error code (for a text in the user's language).
 class EListFileError : public std::runtime_error {
  public:
-  EListFileError(const std::string& path, const std::string& reason)
-      : std::runtime_error("cannot write " + path + ": " + reason), FPath(path), FReason(reason) {}
+  EListFileError(const std::string& path, const std::string& reason, std::error_code code = {})
+      : std::runtime_error("cannot write " + path + ": " + reason),
+        FPath(path),
+        FReason(reason),
+        FCode(code) {}
   const std::string& Path() const { return FPath; }
   const std::string& Reason() const { return FReason; }
+  std::error_code Code() const { return FCode; }
 
  private:
   std::string FPath;
   std::string FReason;
+  std::error_code FCode;
 };
 
 // One list of a project, built for a file: the window and vek-cli export through this.

@@ -103,19 +103,19 @@ void WriteListXlsx(const TListTable& table, const std::string& sheet, const std:
   errno = 0;
   if (const lxw_error closed = workbook_close(workbook); closed != LXW_NO_ERROR) {
     // The library's own text for a file it cannot create only guesses at permissions.
-    const std::string reason = closed == LXW_ERROR_CREATING_XLSX_FILE && errno != 0
-                                   ? std::generic_category().message(errno)
-                                   : lxw_strerror(closed);
+    const std::error_code code = closed == LXW_ERROR_CREATING_XLSX_FILE && errno != 0
+                                     ? std::error_code(errno, std::generic_category())
+                                     : std::error_code();
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    throw EListFileError(path, reason);
+    throw EListFileError(path, code ? code.message() : lxw_strerror(closed), code);
   }
   std::error_code error;
   std::filesystem::rename(temporary, path, error);
   if (error) {
-    const std::string reason = error.message();
+    const std::error_code code = error;
     std::filesystem::remove(temporary, error);
-    throw EListFileError(path, reason);
+    throw EListFileError(path, code.message(), code);
   }
 }
 

@@ -192,6 +192,7 @@ TEST_F(TMainFormListExportTest, AFailedWriteSaysWhatAndWhereAndLeavesWhatWasTher
     ASSERT_EQ(Errors().size(), 1U);
     EXPECT_TRUE(Errors()[0].contains(QDir::toNativeSeparators(path))) << Errors()[0].toStdString();
     EXPECT_TRUE(Errors()[0].contains(QString::fromStdString(Language().PrintL("RPartsList"))));
+    EXPECT_TRUE(Errors()[0].contains("Dateifehler")) << "the reason in the user's language";
     EXPECT_TRUE(Informations().empty());
   }
   EXPECT_TRUE(QFileInfo(InDir("taken.csv/inside")).isDir());

@@ -1,6 +1,7 @@
 // The parts list and the tender texts as spreadsheet files, written by the same code as
 // vek-cli's --csv and --xlsx.
 #include <exception>
+#include <system_error>
 
 #include <QAction>
 #include <QDir>
@@ -30,6 +31,20 @@ QString Composed(const char* key, const std::vector<QString>& args) {
 
 QString Extension(TListFileFormat format) {
   return format == TListFileFormat::CSV ? QStringLiteral("csv") : QStringLiteral("xlsx");
+}
+
+// Why a list could not be written, in the user's language where the system's code says.
+QString ReasonText(const EListFileError& error) {
+  const std::error_condition condition = error.Code().default_error_condition();
+  if (condition == std::errc::permission_denied ||
+      condition == std::errc::operation_not_permitted ||
+      condition == std::errc::read_only_file_system) {
+    return Composed("FilePermissionsError", {});
+  }
+  if (condition == std::errc::no_space_on_device) {
+    return Composed("FileResourceError", {});
+  }
+  return Composed("FileOtherError", {QString::fromLocal8Bit(error.Reason().c_str())});
 }
 
 }  // namespace
@@ -108,8 +123,7 @@ void TMainForm::ExportList(TVEKPrintType type, TListFileFormat format) {
     WriteListFile(list, format, QFile::encodeName(path).toStdString());
   } catch (const EListFileError& error) {
     MessageService().ShowError(Composed(
-        "ListExportNotWritten",
-        {title, QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.Reason().c_str())}));
+        "ListExportNotWritten", {title, QDir::toNativeSeparators(path), ReasonText(error)}));
     return;
   } catch (...) {
     MessageService().ShowError(UncaughtErrorText(std::current_exception()));
