@@ -1,50 +1,16 @@
 // The document commands of vek-cli: the rows as JSON, and each document as a PDF file.
 #include "DocumentsCommand.h"
 
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
-
 #include "CliCommon.h"
 #include "DocumentsOptions.h"
 #include "DocumentsReport.h"
-#include "ListXlsx.h"
 #include "VekCli.h"
 #include "documents/ListExport.h"
-#include "documents/VariableTemplate.h"
 #include "language/Language.h"
 #include "pdf/DocumentPdf.h"
 #include "session/VekSession.h"
 
 namespace vek {
-
-namespace {
-
-// Writes beside the target and renames, so that an existing file is replaced only by a
-// complete one; throws std::runtime_error naming the file.
-void WriteFileReplacing(const std::string& path, const std::string& content) {
-  const std::filesystem::path target(path);
-  std::filesystem::path temporary = target;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      throw std::runtime_error("cannot write " + path);
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw std::runtime_error("cannot write " + path);
-  }
-}
-
-}  // namespace
 
 int Documents(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TDocumentsOptions options;
@@ -87,24 +53,14 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
     missing = SaveDocumentPdf(type, project, context, *options.Pdf);
   }
   if (options.Csv || options.Xlsx) {
-    TVariableTemplate variables;
-    TVekPrintOut printOut(&variables, type, &project, -1, context);
-    if (type == TVEKPrintType::PARTS_LIST_PRINT) {
-      printOut.CreatePartsList();
-    } else {
-      printOut.CreateTenderText();
-    }
-    const TListTable table = ListTable(printOut);
+    const TListExport list = BuildListExport(type, project, context);
     if (options.Csv) {
-      WriteFileReplacing(*options.Csv, ListCsv(table));
+      WriteListFile(list, TListFileFormat::CSV, *options.Csv);
     }
     if (options.Xlsx) {
-      WriteListXlsx(table,
-                    *variables.Variable(type == TVEKPrintType::PARTS_LIST_PRINT ? "RPartsList"
-                                                                                : "RTenderText"),
-                    *options.Xlsx);
+      WriteListFile(list, TListFileFormat::XLSX, *options.Xlsx);
     }
-    missing = printOut.GetMissingResults();
+    missing = list.Missing;
   }
   const std::string written = options.Pdf   ? *options.Pdf
                               : options.Csv ? *options.Csv

@@ -1,6 +1,13 @@
 #include "documents/ListExport.h"
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
 #include "core/RegionalSettings.h"
+#include "documents/ListXlsx.h"
+#include "documents/VariableTemplate.h"
 #include "language/Language.h"
 
 namespace vek {
@@ -72,6 +79,55 @@ std::string ListCsv(const TListTable& table) {
     line(row, false);
   }
   return csv;
+}
+
+TListExport BuildListExport(TVEKPrintType type, const TVekProject& project,
+                            const TPrintContext& context) {
+  TVariableTemplate variables;
+  TVekPrintOut printOut(&variables, type, &project, -1, context);
+  const bool partsList = type == TVEKPrintType::PARTS_LIST_PRINT;
+  if (partsList) {
+    printOut.CreatePartsList();
+  } else {
+    printOut.CreateTenderText();
+  }
+  return {ListTable(printOut), Language().PrintL(partsList ? "RPartsList" : "RTenderText"),
+          printOut.GetMissingResults()};
+}
+
+void WriteListFile(const TListExport& list, TListFileFormat format, const std::string& path) {
+  if (format == TListFileFormat::CSV) {
+    WriteListCsv(list.Table, path);
+  } else {
+    WriteListXlsx(list.Table, list.Title, path);
+  }
+}
+
+void WriteListCsv(const TListTable& table, const std::string& path) {
+  const std::string content = ListCsv(table);
+  const std::filesystem::path target(path);
+  std::filesystem::path temporary = target;
+  temporary += ".part";
+  {
+    errno = 0;
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    if (!out) {
+      // The stream keeps no reason of its own; errno holds the system's, if any.
+      const std::error_code code(errno != 0 ? errno : EIO, std::generic_category());
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      throw EListFileError(path, code.message(), code);
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, target, error);
+  if (error) {
+    const std::error_code code = error;
+    std::filesystem::remove(temporary, error);
+    throw EListFileError(path, code.message(), code);
+  }
 }
 
 }  // namespace vek

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "documents/VekPrintOut.h"
@@ -25,5 +27,45 @@ TListTable ListTable(const TVekPrintOut& printOut);
 // that a spreadsheet would read as a formula (it begins with '=', '+', '-' or '@') is
 // prefixed with an apostrophe, so that a position mark can never run as one.
 std::string ListCsv(const TListTable& table);
+
+// A list file that could not be written: which file, the system's reason and, where the
+// system gave one, its error code (for a text in the user's language).
+class EListFileError : public std::runtime_error {
+ public:
+  EListFileError(const std::string& path, const std::string& reason, std::error_code code = {})
+      : std::runtime_error("cannot write " + path + ": " + reason),
+        FPath(path),
+        FReason(reason),
+        FCode(code) {}
+  const std::string& Path() const { return FPath; }
+  const std::string& Reason() const { return FReason; }
+  std::error_code Code() const { return FCode; }
+
+ private:
+  std::string FPath;
+  std::string FReason;
+  std::error_code FCode;
+};
+
+// One list of a project, built for a file: the window and vek-cli export through this.
+struct TListExport {
+  TListTable Table;
+  std::string Title;  // the document's title in the current language; the sheet's name
+  std::vector<TMissingResult> Missing;
+};
+
+// Builds the parts list (PARTS_LIST_PRINT) or the tender texts (TENDER_TEXT_PRINT).
+TListExport BuildListExport(TVEKPrintType type, const TVekProject& project,
+                            const TPrintContext& context);
+
+enum class TListFileFormat { CSV, XLSX };
+
+// Writes the list at `path` as CSV (WriteListCsv) or as a workbook (WriteListXlsx) whose
+// sheet is named after the list's title; throws EListFileError.
+void WriteListFile(const TListExport& list, TListFileFormat format, const std::string& path);
+
+// Writes ListCsv(table) at `path`. An existing file is replaced only by a complete one;
+// throws EListFileError.
+void WriteListCsv(const TListTable& table, const std::string& path);
 
 }  // namespace vek

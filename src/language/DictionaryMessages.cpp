@@ -29,6 +29,18 @@ void FillGermanMessages(TDictionaryMap& dictionary) {
            "Diese Bauteile trugen die Position eines früheren und haben eine neue erhalten; "
            "beim Speichern wird sie geschrieben:"},
           {"OpenRenamedPosition", "Position %s heißt jetzt %s"},
+          {"MItemHeadExportPartsListCsv", "Stückliste als CSV exportieren …"},
+          {"MItemHeadExportPartsListXlsx", "Stückliste als Excel-Arbeitsmappe exportieren …"},
+          {"MItemHeadExportTenderTextCsv", "Ausschreibungstexte als CSV exportieren …"},
+          {"MItemHeadExportTenderTextXlsx",
+           "Ausschreibungstexte als Excel-Arbeitsmappe exportieren …"},
+          {"ListExportFilterCsv", "CSV-Datei (*.csv)"},
+          {"ListExportFilterXlsx", "Excel-Arbeitsmappe (*.xlsx)"},
+          {"ListExportAsk",
+           "Positionen ohne Ergebnis, die in der Bestellung fehlen (%s):\n%s\n\nTrotzdem "
+           "exportieren?"},
+          {"ListExportWritten", "%s: als %s geschrieben. Die Datei liegt hier:"},
+          {"ListExportNotWritten", "%s konnte nicht nach %s geschrieben werden: %s"},
       });
   FillGermanFileReasons(dictionary);
 }
@@ -59,6 +71,16 @@ void FillEnglishMessages(TDictionaryMap& dictionary) {
            "These components carried the position of an earlier one and got a new one; saving "
            "writes it:"},
           {"OpenRenamedPosition", "Position %s is now %s"},
+          {"MItemHeadExportPartsListCsv", "Export part list as CSV …"},
+          {"MItemHeadExportPartsListXlsx", "Export part list as Excel workbook …"},
+          {"MItemHeadExportTenderTextCsv", "Export tender texts as CSV …"},
+          {"MItemHeadExportTenderTextXlsx", "Export tender texts as Excel workbook …"},
+          {"ListExportFilterCsv", "CSV file (*.csv)"},
+          {"ListExportFilterXlsx", "Excel workbook (*.xlsx)"},
+          {"ListExportAsk",
+           "Positions without a result, missing from the order (%s):\n%s\n\nExport anyway?"},
+          {"ListExportWritten", "%s: written as %s. The file is here:"},
+          {"ListExportNotWritten", "%s could not be written to %s: %s"},
       });
   FillEnglishFileReasons(dictionary);
 }

@@ -4,8 +4,9 @@
 
 namespace vek {
 
-// The messages of opening a project, of the calculate command and the failures of the
-// network and of files, appended to each language table after its other entries.
+// The messages of opening a project, of the calculate command, of the failures of the
+// network and of files and the list exports' texts, appended to each language table after
+// its other entries.
 void FillGermanMessages(TDictionaryMap& dictionary);
 void FillEnglishMessages(TDictionaryMap& dictionary);
 

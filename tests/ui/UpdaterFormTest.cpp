@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <nlohmann/json.hpp>
+
+#include "calcdoc/RunningService.h"
 #include "language/DictionaryGerman.h"
 #include "language/Language.h"
 #include "online/LoopbackHttpServer.h"
@@ -117,6 +121,38 @@ TEST(StartupUpdateCheck, ShowsNothingWithoutANewerVersionAndNeverHoldsTheStartLo
   // No service configured: no request at all.
   EXPECT_TRUE(unasked.Paths().isEmpty());
   EXPECT_TRUE(messages.Messages().empty());
+}
+
+// The README's example, VEK_UPDATE_URL=http://127.0.0.1:8080, against our own vek-service:
+// the service's address as the base, nothing appended.
+TEST(StartupUpdateCheck, TheDocumentedSettingIsAnsweredByOurOwnService) {
+  test::TRunningService running({"--announce-version", "2.1.0", "--announce-date", "2026-06-15"});
+  TServiceScope service(QStringLiteral("http://127.0.0.1:%1").arg(running.Port()));
+  TRecordingDesktopService desktop;
+  TScopedDesktopService desktopScope(desktop);
+  TScriptedMessageService messages;
+  TScopedMessageService messageScope(messages);
+  TVEKSettingsStore settings;
+  TMainForm form(settings);
+  EXPECT_TRUE(form.UpdateTimer->isActive()) << "the start-up check saw the newer version";
+  form.UpdateTimer->stop();
+
+  TUpdaterForm* updater = form.UpdaterForm();
+  updater->BtCheckVersion->click();
+  EXPECT_EQ(Shown(*updater), (TPublished{Text("LblUpdateAvailable"), "2.1.0", "2026-06-15", true}));
+  updater->OnClickVersionsDownload();
+  QFile links(QStringLiteral(VEK_EXAMPLES_DIR "/../operator/links.json"));
+  ASSERT_TRUE(links.open(QIODevice::ReadOnly));
+  const std::string installer =
+      nlohmann::json::parse(links.readAll().toStdString())["InstallerURL"];
+  EXPECT_EQ(desktop.Urls(), std::vector<QUrl>{QUrl(QString::fromStdString(installer))});
+  EXPECT_TRUE(messages.Messages().empty());
+
+  QString log;
+  EXPECT_TRUE(running.Stop(log));
+  for (const char* request : {"GET /version 200", "GET /download 200"}) {
+    EXPECT_TRUE(log.contains(QLatin1String(request))) << request << "\n" << log.toStdString();
+  }
 }
 
 TEST(UpdaterForm, TheManualCheckShowsItsResult) {

@@ -47,14 +47,6 @@ QString AskPdfPath(QWidget* parent, const QString& proposed) {
   return QFileDialog::getSaveFileName(parent, QString(), proposed, QStringLiteral("PDF (*.pdf)"));
 }
 
-// A document name as a file name: characters that no file system takes become '_'.
-QString FileNameOf(QString name) {
-  static const QRegularExpression kForbidden(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
-  name.replace(kForbidden, QStringLiteral("_"));
-  name = name.trimmed();
-  return name.isEmpty() ? QStringLiteral("document") : name;
-}
-
 bool AskPrinter(QPrinter& printer, QWidget* parent, int pageCount) {
   QPrintDialog dialog(&printer, parent);
   dialog.setMinMax(1, pageCount);
@@ -73,6 +65,13 @@ QFrame* MakeSeparator(QWidget* parent, const char* name, int x) {
 }
 
 }  // namespace
+
+QString DocumentFileName(QString name) {
+  static const QRegularExpression kForbidden(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+  name.replace(kForbidden, QStringLiteral("_"));
+  name = name.trimmed();
+  return name.isEmpty() ? QStringLiteral("document") : name;
+}
 
 TFeroltFrxPrintPreviewForm::TFeroltFrxPrintPreviewForm(QWidget* parent)
     : QDialog(parent),
@@ -244,7 +243,7 @@ void TFeroltFrxPrintPreviewForm::OnClickPrint() {
   // The pages carry their own margins: the paper's corner is the pages' origin.
   printer.setFullPage(true);
   // Printing to a file proposes the document's name.
-  printer.setDocName(FileNameOf(FDocumentName));
+  printer.setDocName(DocumentFileName(FDocumentName));
   if (!ConfirmIncomplete() || !FPrintDialog(printer, this, FPageMax)) {
     return;
   }
@@ -267,7 +266,7 @@ void TFeroltFrxPrintPreviewForm::OnClickExportPDF() {
   if (!FIsSetReport || !ConfirmIncomplete()) {
     return;
   }
-  const QString path = FSaveDialog(this, FileNameOf(FDocumentName) + QStringLiteral(".pdf"));
+  const QString path = FSaveDialog(this, DocumentFileName(FDocumentName) + QStringLiteral(".pdf"));
   if (path.isEmpty()) {
     return;
   }

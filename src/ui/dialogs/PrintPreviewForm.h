@@ -16,6 +16,10 @@ namespace vek {
 class TReport;
 class TReportPreview;
 
+// A document's name as a file name without its extension: characters that no file system
+// takes become '_'; an empty name becomes "document".
+QString DocumentFileName(QString name);
+
 // The texts the main window's translation step hands the preview.
 struct TFeroltFrxPrintPreviewTranslation {
   QString FormCaption;

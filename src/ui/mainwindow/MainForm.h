@@ -38,6 +38,8 @@ class TFeroltFrxPrintPreviewForm;
 class TReport;
 class TReportDataSet;
 class TVekPrintOut;
+enum class TVEKPrintType;
+enum class TListFileFormat;
 class TSelectAllOnClick;
 class TForm2;
 class TProofBreakdownForm;
@@ -189,6 +191,14 @@ class TMainForm : public QMainWindow, private TInputHost {
   void MItemHeadPrintProjectClick();
   // The file dialog of that PDF; tests answer it.
   void SetPdfFileDialog(TFileDialog dialog) { FPdfFileDialog = std::move(dialog); }
+  // The parts list or the tender texts of the open project as a spreadsheet file
+  // (MainFormExport.cpp): asks before exporting a list that lacks positions, asks for the
+  // file (proposing the project's name), writes it with the code vek-cli uses and names
+  // where it went, or what failed and where.
+  void ExportList(TVEKPrintType type, TListFileFormat format);
+  // The file dialog of the exports, proposed the file name with its extension; tests
+  // answer it.
+  void SetExportFileDialog(TFileDialog dialog) { FExportFileDialog = std::move(dialog); }
   // How long a full print waits for the document service.
   void SetDocumentServiceTimeout(int timeoutMs) { FDocumentServiceTimeoutMs = timeoutMs; }
   TVekPrintOut& VekFullPrintOut() { return *FVekFullPrintOut; }
@@ -263,6 +273,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   void RegisterHints();
   // The templates, their datasets and the three print-outs.
   void CreatePrintOuts();
+  void CreateListExports();
   void TranslatePrintPreview();
   void ShowProjectDocument(TVekPrintOut& printOut, TReportDataSet& dataSet, TReport& report);
   void ShowSpecialAnchor(const TVek& vek);
@@ -346,6 +357,7 @@ class TMainForm : public QMainWindow, private TInputHost {
   TFileDialog FOpenFileDialog;
   TFileDialog FSaveFileDialog;
   TFileDialog FPdfFileDialog;
+  TFileDialog FExportFileDialog;
   std::unique_ptr<TUpdateChecker> FUpdateChecker;
   TUpdaterForm* FUpdaterForm = nullptr;
   TDetailInformationVekForm* FDetailVekForm = nullptr;
@@ -382,6 +394,10 @@ class TMainForm : public QMainWindow, private TInputHost {
   QAction* MItemHeadPrintDocs = nullptr;
   QAction* MItemHeadPrintTenderText = nullptr;
   QAction* MItemHeadPrintPartsList = nullptr;
+  QAction* MItemHeadExportPartsListCsv = nullptr;
+  QAction* MItemHeadExportPartsListXlsx = nullptr;
+  QAction* MItemHeadExportTenderTextCsv = nullptr;
+  QAction* MItemHeadExportTenderTextXlsx = nullptr;
   QAction* MItemHeadDocs = nullptr;
   QAction* MItemHeadBim = nullptr;
   QAction* MItemHeadOptions = nullptr;

@@ -157,6 +157,11 @@ void TMainForm::CreateMenu() {
   MItemHeadPrintProject->setVisible(false);  // an admin command
   MItemHeadPrintTenderText = item("MItemHeadPrintTenderText", "tendertext", QKeySequence());
   MItemHeadPrintPartsList = item("MItemHeadPrintPartsList", "partslist", QKeySequence());
+  MItemHeadExportPartsListCsv = item("MItemHeadExportPartsListCsv", "partslist", QKeySequence());
+  MItemHeadExportPartsListXlsx = item("MItemHeadExportPartsListXlsx", "partslist", QKeySequence());
+  MItemHeadExportTenderTextCsv = item("MItemHeadExportTenderTextCsv", "tendertext", QKeySequence());
+  MItemHeadExportTenderTextXlsx =
+      item("MItemHeadExportTenderTextXlsx", "tendertext", QKeySequence());
   MItemHeadDocs = item("MItemHeadDocs", "docs", QKeySequence());
   MItemHeadBim = item("MItemHeadBim", "bim", QKeySequence());
   MItemHeadOptions = item("MItemHeadOptions", "options", QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -170,6 +175,11 @@ void TMainForm::CreateMenu() {
   MenuHeadPrintDocs->setObjectName(QStringLiteral("MenuHeadPrintDocs"));
   MenuHeadPrintDocs->addAction(MItemHeadPrintTenderText);
   MenuHeadPrintDocs->addAction(MItemHeadPrintPartsList);
+  MenuHeadPrintDocs->addSeparator();
+  MenuHeadPrintDocs->addAction(MItemHeadExportTenderTextCsv);
+  MenuHeadPrintDocs->addAction(MItemHeadExportTenderTextXlsx);
+  MenuHeadPrintDocs->addAction(MItemHeadExportPartsListCsv);
+  MenuHeadPrintDocs->addAction(MItemHeadExportPartsListXlsx);
   MItemHeadPrintDocs = MenuHeadPrintDocs->menuAction();
   MItemHeadPrintDocs->setObjectName(QStringLiteral("MItemHeadPrintDocs"));
   MItemHeadPrintDocs->setIcon(QIcon(QStringLiteral(":/icons/printdocs.svg")));
@@ -331,6 +341,7 @@ void TMainForm::CreateRuntimeControls() {
     });
   }
   CreatePrintOuts();
+  CreateListExports();
 
   FAnchorPanel->ResizeGroup();
   SetViewMode(QStringLiteral("N"), QStringLiteral("G"));

@@ -1,11 +1,12 @@
-#include "ListXlsx.h"
+#include "documents/ListXlsx.h"
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <stdexcept>
+#include <system_error>
 
 namespace vek {
 
@@ -60,7 +61,7 @@ void WriteListXlsx(const TListTable& table, const std::string& sheet, const std:
   const std::string temporaryName = temporary.string();
   lxw_workbook* workbook = workbook_new(temporaryName.c_str());
   if (workbook == nullptr) {
-    throw std::runtime_error("cannot write " + path);
+    throw EListFileError(path, "out of memory");
   }
   const std::string name = SheetName(sheet);
   lxw_worksheet* worksheet = workbook_add_worksheet(workbook, name.c_str());
@@ -99,16 +100,22 @@ void WriteListXlsx(const TListTable& table, const std::string& sheet, const std:
                          std::min(widths[c] + kWidthMargin, kMaxColumnWidth), nullptr);
   }
   worksheet_freeze_panes(worksheet, 1, 0);
-  if (workbook_close(workbook) != LXW_NO_ERROR) {
+  errno = 0;
+  if (const lxw_error closed = workbook_close(workbook); closed != LXW_NO_ERROR) {
+    // The library's own text for a file it cannot create only guesses at permissions.
+    const std::error_code code = closed == LXW_ERROR_CREATING_XLSX_FILE && errno != 0
+                                     ? std::error_code(errno, std::generic_category())
+                                     : std::error_code();
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    throw std::runtime_error("cannot write " + path);
+    throw EListFileError(path, code ? code.message() : lxw_strerror(closed), code);
   }
   std::error_code error;
   std::filesystem::rename(temporary, path, error);
   if (error) {
+    const std::error_code code = error;
     std::filesystem::remove(temporary, error);
-    throw std::runtime_error("cannot write " + path);
+    throw EListFileError(path, code.message(), code);
   }
 }
 

@@ -9,7 +9,7 @@ namespace vek {
 // Writes the table as an XLSX workbook at `path`: one sheet named `sheet`, the header row
 // bold and frozen, columns wide enough for their texts, whole-number columns as numbers,
 // everything else as text (never as a formula). An existing file is replaced only by a
-// complete one; throws std::runtime_error naming the file.
+// complete one; throws EListFileError.
 void WriteListXlsx(const TListTable& table, const std::string& sheet, const std::string& path);
 
 }  // namespace vek
