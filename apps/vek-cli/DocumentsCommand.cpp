@@ -45,7 +45,7 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
   }
   const TSeparatorScope separator(options.Separator);
   SaveDocumentPdf(type, *loaded.Session.GetProject(), PrintContext(loaded.Settings, options),
-                  *options.Pdf);
+                  *options.Pdf, *options.File);
   return kExitSuccess;
 }
 

@@ -65,9 +65,9 @@ int CalculationReport(const std::vector<std::string>& args, std::ostream& err) {
     return kExitFileError;
   }
   if (options.Service) {
-    SaveServiceDocumentPdf(requests.front(), *options.Service, *options.Pdf);
+    SaveServiceDocumentPdf(requests.front(), *options.Service, *options.Pdf, *options.File);
   } else {
-    SaveCalculationDocumentsPdf(requests, *options.Pdf);
+    SaveCalculationDocumentsPdf(requests, *options.Pdf, *options.File);
   }
   return kExitSuccess;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "language/OutputFaultText.h"
+
 namespace vek {
 
 TDictionaryEnglish::TDictionaryEnglish() : TDictionaryEnglish(TOperatorTexts::Embedded()) {}
@@ -201,7 +203,7 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"DesignNotesFileName", "TREVASK_VEK_NotesDesign.pdf"},
           {"DesignNotesMissing", "The design notes are not part of this program version."},
           {"DesignNotesNotWritten",
-           "The design notes could not be written, neither to %s nor to %s."},
+           "The design notes could not be written, neither to %s (%s) nor to %s (%s)."},
           {"FullPrintServiceUnreachable",
            "The document service %s cannot be reached: %s\nNo calculation document was written."},
           {"FullPrintServiceTimeout",
@@ -406,6 +408,7 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"length", "Length VEK"},
           {"adjust", "Adjustment"},
       });
+  FillOutputFaultTextsEnglish(FDictionary);
 }
 
 }  // namespace vek

@@ -7,7 +7,7 @@ namespace vek {
 
 // Every key of the language tables, in the order in which both tables are
 // filled. The tables and their tests are checked against this one list.
-inline constexpr std::array<std::string_view, 340> kLanguageKeys = {
+inline constexpr std::array<std::string_view, 350> kLanguageKeys = {
     "SoftwareName",
     "LShortCut",
     "TrevaskURL",
@@ -348,6 +348,16 @@ inline constexpr std::array<std::string_view, 340> kLanguageKeys = {
     "height",
     "length",
     "adjust",
+    "OutputIsInput",
+    "OutputIsFolder",
+    "OutputIsDevice",
+    "OutputIsFifo",
+    "OutputNotRegular",
+    "OutputNoSpace",
+    "OutputQuota",
+    "OutputNoAccess",
+    "OutputReadOnly",
+    "OutputNoFolder",
 };
 
 }  // namespace vek

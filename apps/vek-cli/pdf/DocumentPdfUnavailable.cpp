@@ -9,15 +9,18 @@ bool IsDocumentPdfAvailable() {
   return false;
 }
 
-void SaveDocumentPdf(TVEKPrintType, const TVekProject&, const TPrintContext&, const std::string&) {
+void SaveDocumentPdf(TVEKPrintType, const TVekProject&, const TPrintContext&, const std::string&,
+                     const std::string&) {
   throw std::runtime_error("PDF documents need the report layer, which this build lacks");
 }
 
-void SaveCalculationDocumentsPdf(const std::vector<std::string>&, const std::string&) {
+void SaveCalculationDocumentsPdf(const std::vector<std::string>&, const std::string&,
+                                 const std::string&) {
   throw std::runtime_error("PDF documents need the report layer, which this build lacks");
 }
 
-void SaveServiceDocumentPdf(const std::string&, const std::string&, const std::string&) {
+void SaveServiceDocumentPdf(const std::string&, const std::string&, const std::string&,
+                            const std::string&) {
   throw std::runtime_error("PDF documents need the report layer, which this build lacks");
 }
 

@@ -1,18 +1,21 @@
 // The full print: the calculation document of the selected component, fetched from the
 // document service or rendered in-process, written to "vek_calculation.pdf" and opened.
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <QUrl>
 
 #include "calcdoc/CalculationDocument.h"
+#include "core/OutputFile.h"
 #include "documents/VekPrintOut.h"
 #include "language/Language.h"
+#include "language/OutputFaultText.h"
 #include "online/DocumentService.h"
 #include "ui/dialogs/DesktopService.h"
 #include "ui/dialogs/MessageService.h"
@@ -87,15 +90,19 @@ std::optional<QByteArray> FetchDocument(const std::string& request, int timeoutM
   return std::move(outcome.Pdf);
 }
 
-// Replaces the file at path with pdf, only once it is written whole; false after the
-// failure has been shown.
-bool WriteDocument(const QString& path, const QByteArray& pdf) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit()) {
+// Replaces the file at path with pdf, only once it is written whole and never through a
+// link or over the open project; false after the failure has been shown.
+bool WriteDocument(const QString& path, const QByteArray& pdf,
+                   const std::filesystem::path& project) {
+  const TOutputResult written =
+      ReplaceOutputFile(QFile::encodeName(path).toStdString(),
+                        std::string_view(pdf.constData(), pdf.size()), {project});
+  if (written.Ok()) {
     return true;
   }
   MessageService().ShowError(
-      Composed("FullPrintNotWritten", {QDir::toNativeSeparators(path), file.errorString()}));
+      Composed("FullPrintNotWritten",
+               {QDir::toNativeSeparators(path), QString::fromStdString(OutputFaultText(written))}));
   return false;
 }
 
@@ -139,7 +146,7 @@ void TMainForm::MItemHeadPrintFullClick() {
   // Named in full, so that the message and the viewer get the same file whatever the
   // current directory is later.
   const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(kCalculationFileName));
-  if (WriteDocument(path, *pdf)) {
+  if (WriteDocument(path, *pdf, FSession.GetFileName())) {
     DesktopService().OpenUrl(QUrl::fromLocalFile(path));
   }
 }
