@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -36,11 +37,12 @@ class TRenderPool {
   // Runs job on one of the threads and waits for its result.
   template <typename TResult>
   TResult Run(std::function<TResult()> job) {
-    std::packaged_task<TResult()> task(std::move(job));
-    std::future<TResult> result = task.get_future();
+    // Shared, since the worker may still be leaving the task when the waiter has its result.
+    auto task = std::make_shared<std::packaged_task<TResult()>>(std::move(job));
+    std::future<TResult> result = task->get_future();
     {
       const std::lock_guard<std::mutex> lock(FMutex);
-      FJobs.emplace_back([&task] { task(); });
+      FJobs.emplace_back([task] { (*task)(); });
     }
     FWake.notify_one();
     return result.get();
