@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# fuzz-text-layout.sh [SECONDS]: fuzzes the report layer's text layout (rich text and a box
-# width to lines) with libFuzzer and the
-# address and undefined-behaviour sanitizers for SECONDS (default 600), starting from the
-# seeds in tests/fuzz/seeds/text-layout. Needs clang. Findings and the grown corpus land in
-# build/fuzz-documents/.
+# fuzz-text-layout.sh [SECONDS]: fuzzes the report layer's text layout (rich text and a
+# box width to lines) with libFuzzer and the address and undefined-behaviour sanitizers for
+# SECONDS (default 600), starting from the seeds in tests/fuzz/seeds/text-layout. Needs
+# clang. Findings and the grown corpus land in build/fuzz-documents/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-600}"
