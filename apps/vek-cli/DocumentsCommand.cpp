@@ -50,7 +50,7 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
   const TPrintContext context = PrintContext(loaded.Settings, options);
   std::vector<TMissingResult> missing;
   if (options.Pdf) {
-    missing = SaveDocumentPdf(type, project, context, *options.Pdf);
+    missing = SaveDocumentPdf(type, project, context, *options.Pdf, *options.File);
   }
   if (options.Csv || options.Xlsx) {
     const TListExport list = BuildListExport(type, project, context);

@@ -67,7 +67,7 @@ int CalculationReport(const std::vector<std::string>& args, std::ostream& err) {
     return kExitFileError;
   }
   if (options.Service) {
-    SaveServiceDocumentPdf(requests.front(), *options.Service, *options.Pdf);
+    SaveServiceDocumentPdf(requests.front(), *options.Service, *options.Pdf, *options.File);
   } else if (options.All) {
     // Components without a result stand in the summary with the reason given above.
     const auto reason = [&loaded](std::size_t index) {
@@ -75,9 +75,9 @@ int CalculationReport(const std::vector<std::string>& args, std::ostream& err) {
     };
     SaveProjectCalculationPdf(
         BuildProjectCalculation(project, PrintContext(loaded.Settings, options), reason),
-        *options.Pdf);
+        *options.Pdf, *options.File);
   } else {
-    SaveCalculationDocumentsPdf(requests, *options.Pdf);
+    SaveCalculationDocumentsPdf(requests, *options.Pdf, *options.File);
   }
   return kExitSuccess;
 }

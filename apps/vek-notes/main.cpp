@@ -2,12 +2,13 @@
 //   vek-notes <template.json> <notes.json> <output.pdf>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "NotesDocument.h"
+#include "core/OutputFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -31,9 +32,13 @@ int main(int argc, char** argv) {
         std::string_view(text.constData(), static_cast<std::size_t>(text.size())), argv[2]);
     const QByteArray pdf = vek::RenderNotes(notes, QString::fromLocal8Bit(argv[1]));
     // Written whole or not at all, so a failed run leaves no PDF for the build to take.
-    QSaveFile out(QString::fromLocal8Bit(argv[3]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.commit()) {
-      std::fprintf(stderr, "vek-notes: %s: %s\n", argv[3], qPrintable(out.errorString()));
+    const vek::TOutputResult written = vek::ReplaceOutputFile(
+        argv[3], std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+        {argv[1], argv[2]});
+    if (!written.Ok()) {
+      std::fprintf(stderr, "vek-notes: %s: cannot be written (%s)\n", argv[3],
+                   written.Fault == vek::TOutputFault::SYSTEM ? std::strerror(written.Errno)
+                                                              : "no regular file or an input");
       return 1;
     }
   } catch (const std::exception& error) {

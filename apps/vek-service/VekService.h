@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
-
 namespace vek {
+
+class TVekServer;
 
 // Request bodies above this size are refused before they are read.
 constexpr std::size_t kMaxRequestBody = 1024 * 1024;
@@ -26,8 +25,9 @@ std::string ParseServiceOptions(const std::vector<std::string>& args, TServiceOp
 
 extern const char* const kServiceUsage;
 
-// Installs the routes, the body limit, the plain-text error answers and the request log
-// (one line per request on `log`, a FILE* such as stderr).
-void InstallServiceRoutes(httplib::Server& server, const TServiceOptions& options, std::FILE* log);
+// Installs the routes, the body limit, the refusals before a body is read, the plain-text
+// error answers and the request log (one line per request on `log`, a FILE* such as
+// stderr).
+void InstallServiceRoutes(TVekServer& server, const TServiceOptions& options, std::FILE* log);
 
 }  // namespace vek

@@ -1,13 +1,12 @@
 // vek-service: serves the calculation document, the release announcement and the
 // installer's address over HTTP. Stops cleanly on SIGTERM or SIGINT.
-#include <httplib.h>
-
 #include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
 #include <thread>
 
+#include "ServiceServer.h"
 #include "VekService.h"
 
 int main(int argc, char** argv) {
@@ -36,9 +35,9 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  httplib::Server server;
+  vek::TVekServer server;
   vek::InstallServiceRoutes(server, options, stderr);
-  if (!server.bind_to_port(options.Bind.c_str(), options.Port)) {
+  if (!server.Bind(options.Bind, options.Port)) {
     std::fprintf(stderr, "vek-service: cannot listen on %s:%d\n", options.Bind.c_str(),
                  options.Port);
     return 1;
@@ -46,10 +45,11 @@ int main(int argc, char** argv) {
   std::thread stopper([&server, &stopSignals] {
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    server.stop();
+    server.Shutdown();
   });
+  // The port it got, also when port 0 asked for any free one.
   std::fprintf(stderr, "vek-service: listening on http://%s:%d\n", options.Bind.c_str(),
-               options.Port);
+               server.Port());
   std::fflush(stderr);
   server.listen_after_bind();
   // listen ended on a signal or an error; make sure the stopper thread can finish.

@@ -17,6 +17,10 @@ template <class... TVisitors>
 struct TOverloaded : TVisitors... {
   using TVisitors::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17, which the
+// fuzz builds use).
+template <class... TVisitors>
+TOverloaded(TVisitors...) -> TOverloaded<TVisitors...>;
 
 bool IsSpecialAnchorChosen(const TVek& vek) {
   return !vek.GetModelAutomatic() && vek.GetModel() == kSpecialAnchorSize;

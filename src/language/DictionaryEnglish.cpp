@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "language/OutputFaultText.h"
+
 namespace vek {
 
 TDictionaryEnglish::TDictionaryEnglish() : TDictionaryEnglish(TOperatorTexts::Embedded()) {}
@@ -203,7 +205,7 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"DesignNotesFileName", "TREVASK_VEK_NotesDesign.pdf"},
           {"DesignNotesMissing", "The design notes are not part of this program version."},
           {"DesignNotesNotWritten",
-           "The design notes could not be written, neither to %s nor to %s."},
+           "The design notes could not be written, neither to %s (%s) nor to %s (%s)."},
           {"FullPrintServiceUnreachable",
            "The document service %s cannot be reached: %s\nNo calculation document was written."},
           {"FullPrintServiceTimeout",
@@ -432,6 +434,7 @@ TDictionaryEnglish::TDictionaryEnglish(const TOperatorTexts& operatorTexts) {
           {"adjust", "Adjustment"},
       });
   FillEnglishMessages(FDictionary);
+  FillOutputFaultTextsEnglish(FDictionary);
 }
 
 }  // namespace vek

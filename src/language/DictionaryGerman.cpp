@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "language/OutputFaultText.h"
+
 namespace vek {
 
 TDictionaryGerman::TDictionaryGerman() : TDictionaryGerman(TOperatorTexts::Embedded()) {}
@@ -209,7 +211,8 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
           {"DesignNotesMissing",
            "Die Hinweise zur Bemessung sind in dieser Programmversion nicht enthalten."},
           {"DesignNotesNotWritten",
-           "Die Hinweise zur Bemessung konnten weder unter %s noch unter %s gespeichert werden."},
+           "Die Hinweise zur Bemessung konnten weder unter %s (%s) noch unter %s (%s) gespeichert "
+           "werden."},
           {"FullPrintServiceUnreachable",
            "Der Dokumentenservice %s ist nicht erreichbar: %s\nEs wurde kein Langausdruck "
            "gespeichert."},
@@ -442,6 +445,7 @@ TDictionaryGerman::TDictionaryGerman(const TOperatorTexts& operatorTexts) {
           {"adjust", "Justierung"},
       });
   FillGermanMessages(FDictionary);
+  FillOutputFaultTextsGerman(FDictionary);
 }
 
 }  // namespace vek

@@ -450,6 +450,16 @@ inline constexpr auto kLanguageKeys = std::to_array<std::string_view>({
     "ReasonAccessDenied",
     "ReasonDiskFull",
     "ReasonNoConverter",
+    "OutputIsInput",
+    "OutputIsFolder",
+    "OutputIsDevice",
+    "OutputIsFifo",
+    "OutputNotRegular",
+    "OutputNoSpace",
+    "OutputQuota",
+    "OutputNoAccess",
+    "OutputReadOnly",
+    "OutputNoFolder",
 });
 
 }  // namespace vek

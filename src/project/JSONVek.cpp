@@ -19,6 +19,10 @@ template <class... TVisitors>
 struct TOverloaded : TVisitors... {
   using TVisitors::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17, which the
+// fuzz builds use).
+template <class... TVisitors>
+TOverloaded(TVisitors...) -> TOverloaded<TVisitors...>;
 
 // Lengths per size that files of older writers lack; the design case then keeps its own.
 constexpr std::string_view kMayBeAbsentMember = "FLws";

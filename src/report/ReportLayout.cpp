@@ -33,7 +33,9 @@ class TLayoutReader {
     if (!object.is_object()) {
       Fail(where, "must be an object");
     }
-    for (const auto& [member, value] : object.items()) {
+    for (const auto& item : object.items()) {
+      // A named copy, not a structured binding: clang 14 (the fuzz builds) cannot capture one.
+      const std::string& member = item.key();
       const auto is = [&member](const char* known) { return member == known; };
       if (std::none_of(required.begin(), required.end(), is) &&
           std::none_of(optional.begin(), optional.end(), is)) {

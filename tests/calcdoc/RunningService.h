@@ -33,6 +33,7 @@ class TRunningService {
   }
   QString BaseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(FPort); }
   quint16 Port() const { return FPort; }
+  qint64 Pid() const { return FProcess.processId(); }
   // Sends SIGTERM; true when the program ended with status 0 within five seconds.
   bool Stop(QString& log) {
     FProcess.terminate();

@@ -4,10 +4,15 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  // A client whose body the service refuses early may write into a closed connection; that
+  // is an error of the call, not the end of the tests.
+  std::signal(SIGPIPE, SIG_IGN);
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -61,6 +62,58 @@ void WriteProject(const QString& path, int count) {
     project.AddVekComponent(component);
   }
   SaveProjectToFile(project, path.toStdString());
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+TEST(VekCliPdf, AnOutputThatIsTheProjectOrNoRegularFileIsRefusedAndNothingIsTouched) {
+  QTemporaryDir dir;
+  const QString project = dir.filePath("p.vek");
+  WriteProject(project, 1);
+  const QByteArray original = ReadBytes(project);
+  ASSERT_TRUE(QFile::link(project, dir.filePath("link.vek")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.pdf"));
+  const struct {
+    QString Output;
+    const char* Reason;
+  } cases[] = {
+      {project, "It is the file that is read."},
+      {dir.filePath("link.vek"), "It is the file that is read."},
+      {dir.path() + "/./p.vek", "It is the file that is read."},
+      {dir.filePath("folder.pdf"), "It is a folder."},
+  };
+  for (const auto& c : cases) {
+    for (const char* command : {"parts-list", "tender-text"}) {
+      SCOPED_TRACE(std::string(command) + " " + c.Output.toStdString());
+      const TRun run = RunCli({command, project, "--pdf", c.Output, "--lang", "en"});
+      EXPECT_EQ(run.Code, 1);
+      EXPECT_TRUE(run.Err.contains(c.Reason)) << run.Err.toStdString();
+      EXPECT_EQ(ReadBytes(project), original);
+    }
+  }
+  EXPECT_TRUE(QFileInfo(dir.filePath("link.vek")).isSymLink());
+}
+
+TEST(VekCliPdf, APdfPathThatIsALinkIsReplacedByTheFileAndTheLinksTargetKept) {
+  QTemporaryDir dir;
+  const QString project = dir.filePath("p.vek");
+  WriteProject(project, 1);
+  const QString other = dir.filePath("other.txt");
+  {
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+  }
+  const QString link = dir.filePath("link.pdf");
+  ASSERT_TRUE(QFile::link(other, link));
+  const TRun run = RunCli({"parts-list", project, "--pdf", link});
+  ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+  EXPECT_FALSE(QFileInfo(link).isSymLink());
+  EXPECT_TRUE(ReadBytes(link).startsWith("%PDF-"));
+  EXPECT_EQ(ReadBytes(other), QByteArray("precious"));
 }
 
 TEST(VekCliPdf, PartsListOfSixtyComponentsHoldsEveryPositionAndPageNumbersAndFooterOnEveryPage) {

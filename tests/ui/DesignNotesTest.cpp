@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "language/DictionaryEnglish.h"
@@ -77,6 +78,23 @@ TEST_F(DesignNotes, TheNotesOfTheLanguageReplaceAnEarlierCopyAndAreOpened) {
     EXPECT_EQ(FDesktop.Urls().back(), QUrl::fromLocalFile(path));
   }
   EXPECT_EQ(FDesktop.Urls().size(), 4U);
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DesignNotes, ALinkNamedLikeTheNotesIsReplacedAndItsTargetKept) {
+  Language().SetDictionary(std::make_shared<TDictionaryGerman>());
+  const QString target = QDir(FCurrent.path()).filePath("project.vek");
+  {
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+  }
+  const QString path = QDir(FCurrent.path()).filePath("TREVASK_VEK_HinweiseBemessung.pdf");
+  ASSERT_TRUE(QFile::link(QStringLiteral("project.vek"), path));
+  EXPECT_EQ(ShowDesignNotes(kFixtures), path);
+  EXPECT_FALSE(QFileInfo(path).isSymLink());
+  EXPECT_EQ(Read(path), Read(kFixtures + "/NOTES_DE.pdf"));
+  EXPECT_EQ(Read(target), QByteArray("precious"));
   EXPECT_TRUE(Errors().empty());
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <string>
 
@@ -186,6 +187,25 @@ TEST_F(TMainFormFullPrintTest, AFileThatCannotBeWrittenIsAnErrorNamingItsPathAnd
       << Errors()[0].toStdString();
   EXPECT_TRUE(FDesktop.Urls().empty());
   EXPECT_TRUE(Files().isEmpty());
+}
+
+TEST_F(TMainFormFullPrintTest, ALinkNamedLikeTheDocumentIsReplacedAndItsTargetKept) {
+  SetAdminMode(true);
+  // Anyone who may write into a shared folder can plant such a link.
+  const QString target = InDir(QStringLiteral("project.vek"));
+  {
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+  }
+  ASSERT_TRUE(QFile::link(QStringLiteral("project.vek"), Output()));
+  FForm->MItemHeadPrint->trigger();
+  EXPECT_TRUE(Errors().empty()) << AllMessages();
+  EXPECT_FALSE(QFileInfo(Output()).isSymLink());
+  EXPECT_TRUE(OutputBytes().startsWith("%PDF-"));
+  QFile kept(target);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("precious"));
 }
 
 TEST_F(TMainFormFullPrintTest, OutsideTheAdminModeOfferedOnlyForAnAssignedResultUntilActivated) {

@@ -284,6 +284,22 @@ TEST_F(TSettingsFormTest, ValuesBeyondTheirRangeAreBroughtIntoItWhenTheFieldIsLe
   EXPECT_EQ(FForm->Edit("LVek", 2)->text(), "1");
 }
 
+TEST_F(TSettingsFormTest, DestroyingTheDialogWhileAFieldIsBeingEditedRunsNoHandlerOfIt) {
+  EnterAdminMode();
+  QLineEdit* edit = FForm->Edit("F_usk");
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "99999");
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+  // Leaving the field would bring the value into its range; while the dialog is destroyed
+  // no handler of it may run any more, so the text stays as typed.
+  int changes = 0;
+  QObject watcher;
+  QObject::connect(edit, &QLineEdit::textChanged, &watcher, [&changes] { ++changes; });
+  FForm.reset();
+  EXPECT_EQ(changes, 0);
+}
+
 TEST_F(TSettingsFormTest, TabAndEnterFollowTheDialogsOrderAndSkipHiddenFields) {
   EXPECT_EQ(FForm->MaxTabOrder(), 34);
   EXPECT_EQ(TabNumber(FForm->ChBoxExpander), 1);

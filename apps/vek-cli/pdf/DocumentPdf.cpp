@@ -6,11 +6,12 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include "calcdoc/CalculationDocument.h"
 #include "calcdoc/ProjectCalculationDocument.h"
+#include "core/OutputFile.h"
 #include "documents/DocumentRows.h"
+#include "language/OutputFaultText.h"
 #include "online/DocumentService.h"
 #include "report/ProjectDocument.h"
 #include "report/Report.h"
@@ -43,11 +44,12 @@ class TGuiScope {
 };
 
 // Replaces the file at path with pdf, only by a complete file.
-void WritePdf(const QByteArray& pdf, const std::string& path) {
-  QSaveFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
+void WritePdf(const QByteArray& pdf, const std::string& path, const std::string& input) {
+  const TOutputResult written =
+      ReplaceOutputFile(path, std::string_view(pdf.constData(), pdf.size()), {input});
+  if (!written.Ok()) {
     throw std::runtime_error("PDF file \"" + path +
-                             "\" cannot be written: " + file.errorString().toStdString());
+                             "\" cannot be written: " + OutputFaultText(written));
   }
 }
 
@@ -58,30 +60,32 @@ bool IsDocumentPdfAvailable() {
 }
 
 std::vector<TMissingResult> SaveDocumentPdf(TVEKPrintType type, const TVekProject& project,
-                                            const TPrintContext& context, const std::string& path) {
+                                            const TPrintContext& context, const std::string& path,
+                                            const std::string& input) {
   const TGuiScope gui;
   TReportDataSet dataSet = type == TVEKPrintType::PARTS_LIST_PRINT ? CreatePartsListDataSet()
                                                                    : CreateTenderTextDataSet();
   TReport report;
   TVekPrintOut printOut(&report, type, &project, -1, context);
   PrepareProjectDocument(printOut, dataSet, report, project);
-  report.SavePdf(QFile::decodeName(path.c_str()));
+  WritePdf(report.ToPdf(), path, input);
   return printOut.GetMissingResults();
 }
 
-void SaveCalculationDocumentsPdf(const std::vector<std::string>& requests,
-                                 const std::string& path) {
+void SaveCalculationDocumentsPdf(const std::vector<std::string>& requests, const std::string& path,
+                                 const std::string& input) {
   const TGuiScope gui;
-  WritePdf(RenderCalculationDocuments(requests), path);
+  WritePdf(RenderCalculationDocuments(requests), path, input);
 }
 
-void SaveProjectCalculationPdf(const TProjectCalculation& binder, const std::string& path) {
+void SaveProjectCalculationPdf(const TProjectCalculation& binder, const std::string& path,
+                               const std::string& input) {
   const TGuiScope gui;
-  WritePdf(*RenderProjectCalculation(binder), path);
+  WritePdf(*RenderProjectCalculation(binder), path, input);
 }
 
 void SaveServiceDocumentPdf(const std::string& request, const std::string& serviceUrl,
-                            const std::string& path) {
+                            const std::string& path, const std::string& input) {
   // The application's event loop carries the request.
   const TGuiScope gui;
   QString base = QString::fromStdString(serviceUrl);
@@ -95,7 +99,7 @@ void SaveServiceDocumentPdf(const std::string& request, const std::string& servi
     throw std::runtime_error(answer.Describe(endpoint, kDocumentServiceTimeoutMs).toStdString() +
                              "; nothing written");
   }
-  WritePdf(answer.Pdf, path);
+  WritePdf(answer.Pdf, path, input);
 }
 
 }  // namespace vek

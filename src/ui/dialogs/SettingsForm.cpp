@@ -161,7 +161,15 @@ TSettingsForm::TSettingsForm(TVEKSettingsStore& store, QWidget* parent)
   }
 }
 
-TSettingsForm::~TSettingsForm() = default;
+TSettingsForm::~TSettingsForm() {
+  // ~QDialog hides the window, and the focused field then reports editingFinished; by then
+  // the fields are gone, so nothing of the dialog may answer a signal or an event any more.
+  blockSignals(true);
+  for (QObject* child : findChildren<QObject*>()) {
+    child->removeEventFilter(this);
+    child->disconnect(this);
+  }
+}
 
 QLabel* TSettingsForm::AddLabel(const QString& name, const QString& text, int x, int y, int width) {
   auto* label = new QLabel(text, this);

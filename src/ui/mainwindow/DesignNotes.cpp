@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
+#include "core/OutputFile.h"
 #include "language/Language.h"
+#include "language/OutputFaultText.h"
 #include "ui/dialogs/DesktopService.h"
 #include "ui/dialogs/MessageService.h"
 
@@ -35,23 +36,22 @@ QString FindNotesResource(const QString& resourceDir) {
   return QString();
 }
 
-// Copies source to path; an earlier file there is replaced only once the copy is whole.
-bool CopyTo(QFile& source, const QString& path) {
-  if (!source.seek(0)) {
-    return false;
-  }
-  QSaveFile target(path);
-  if (!target.open(QIODevice::WriteOnly)) {
-    return false;
-  }
+// The whole resource; empty when it cannot be read.
+QByteArray ReadAll(QFile& source) {
+  QByteArray bytes;
   QByteArray buffer;
   while (!(buffer = source.read(kDesignNotesCopyBuffer)).isEmpty()) {
-    if (target.write(buffer) != buffer.size()) {
-      target.cancelWriting();
-      return false;
-    }
+    bytes += buffer;
   }
-  return target.commit();
+  return bytes;
+}
+
+// Writes the notes to path; an earlier file there is replaced only once the copy is whole,
+// never written through a link. The reason when it fails, else empty.
+QString WriteNotes(const QByteArray& notes, const QString& path) {
+  const TOutputResult written = ReplaceOutputFile(
+      QFile::encodeName(path).toStdString(), std::string_view(notes.constData(), notes.size()));
+  return written.Ok() ? QString() : QString::fromStdString(OutputFaultText(written));
 }
 
 }  // namespace
@@ -73,15 +73,25 @@ QString ShowDesignNotes(const QString& resourceDir) {
   // Empty when the temporary folder does not exist.
   const QString temp = QDir::tempPath();
   const QString inTemp = temp.isEmpty() ? fileName : QDir(temp).absoluteFilePath(fileName);
+  const QByteArray notes = ReadAll(source);
+  if (notes.isEmpty()) {
+    MessageService().ShowError(Text("DesignNotesMissing"));
+    return QString();
+  }
+  QString reasons[2];
+  int attempt = 0;
   for (const auto& [path, usable] : {std::pair{inCurrent, hasCurrent}, {inTemp, !temp.isEmpty()}}) {
-    if (usable && CopyTo(source, path)) {
+    QString& reason = reasons[attempt++];
+    reason = usable ? WriteNotes(notes, path) : Text("OutputNoFolder");
+    if (reason.isEmpty()) {
       OpenOnDesktop(QUrl::fromLocalFile(path));
       return path;
     }
   }
   MessageService().ShowError(QString::fromStdString(Language().PrintL(
-      "DesignNotesNotWritten", {QDir::toNativeSeparators(inCurrent).toStdString(),
-                                QDir::toNativeSeparators(inTemp).toStdString()})));
+      "DesignNotesNotWritten",
+      {QDir::toNativeSeparators(inCurrent).toStdString(), reasons[0].toStdString(),
+       QDir::toNativeSeparators(inTemp).toStdString(), reasons[1].toStdString()})));
   return QString();
 }
 

@@ -2,22 +2,25 @@
 // document service or rendered in-process, written to "vek_calculation.pdf" and opened; and
 // the calculation of the whole project bound as one PDF the user names.
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 #include "calcdoc/CalculationDocument.h"
 #include "calcdoc/ProjectCalculationDocument.h"
+#include "core/OutputFile.h"
 #include "documents/ProjectCalculation.h"
 #include "documents/VekPrintOut.h"
 #include "language/Language.h"
+#include "language/OutputFaultText.h"
 #include "online/DocumentService.h"
 #include "online/HttpGet.h"
 #include "ui/dialogs/DesktopService.h"
@@ -57,22 +60,6 @@ QString NetworkErrorText(QNetworkReply::NetworkError error) {
       return Composed("NetworkSecureConnection", {});
     default:
       return Composed("NetworkOtherError", {QString::number(static_cast<int>(error))});
-  }
-}
-
-// The failure of a file in the user's language.
-QString FileErrorText(QFileDevice::FileError error) {
-  switch (error) {
-    case QFileDevice::OpenError:
-      return Composed("FileOpenError", {});
-    case QFileDevice::PermissionsError:
-      return Composed("FilePermissionsError", {});
-    case QFileDevice::WriteError:
-      return Composed("FileWriteError", {});
-    case QFileDevice::ResourceError:
-      return Composed("FileResourceError", {});
-    default:
-      return Composed("FileOtherError", {QString::number(static_cast<int>(error))});
   }
 }
 
@@ -126,15 +113,19 @@ std::optional<QByteArray> FetchDocument(const std::string& request, int timeoutM
   return std::move(outcome.Pdf);
 }
 
-// Replaces the file at path with pdf, only once it is written whole; false after the
-// failure has been shown.
-bool WriteDocument(const QString& path, const QByteArray& pdf) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit()) {
+// Replaces the file at path with pdf, only once it is written whole and never through a
+// link or over the open project; false after the failure has been shown.
+bool WriteDocument(const QString& path, const QByteArray& pdf,
+                   const std::filesystem::path& project) {
+  const TOutputResult written =
+      ReplaceOutputFile(QFile::encodeName(path).toStdString(),
+                        std::string_view(pdf.constData(), pdf.size()), {project});
+  if (written.Ok()) {
     return true;
   }
-  MessageService().ShowError(Composed(
-      "FullPrintNotWritten", {QDir::toNativeSeparators(path), FileErrorText(file.error())}));
+  MessageService().ShowError(
+      Composed("FullPrintNotWritten",
+               {QDir::toNativeSeparators(path), QString::fromStdString(OutputFaultText(written))}));
   return false;
 }
 
@@ -178,7 +169,7 @@ void TMainForm::MItemHeadPrintFullClick() {
   // Named in full, so that the message and the viewer get the same file whatever the
   // current directory is later.
   const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(kCalculationFileName));
-  if (WriteDocument(path, *pdf)) {
+  if (WriteDocument(path, *pdf, FSession.GetFileName())) {
     OpenOnDesktop(QUrl::fromLocalFile(path));
   }
 }
@@ -243,8 +234,8 @@ void TMainForm::MItemHeadPrintProjectClick() {
     return;
   }
   // Cancelled: nothing is written, an earlier file stays.
-  if (pdf && WriteDocument(path, *pdf)) {
-    DesktopService().OpenUrl(QUrl::fromLocalFile(path));
+  if (pdf && WriteDocument(path, *pdf, FSession.GetFileName())) {
+    OpenOnDesktop(QUrl::fromLocalFile(path));
   }
 }
 
