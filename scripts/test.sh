@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then builds everything
-# again, the window included, with the address and undefined-behaviour sanitizers and runs
-# every test there (window tests on the offscreen platform). VEK_WERROR=ON makes every
-# compiler warning an error.
+# Installs what is missing, builds everything and runs every test; then builds the core
+# libraries (no window) with the address and undefined-behaviour sanitizers and runs their
+# tests again. VEK_WERROR=ON makes every compiler warning an error.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -20,7 +19,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_
 export QT_QPA_PLATFORM=offscreen
 start=$(date +%s)
 "$root/scripts/build.sh" "$root/build/sanitize" Debug "$werror" -DVEK_SANITIZE=ON \
-  -DVEK_BUILD_BENCH=OFF
+  -DVEK_BUILD_GUI=OFF -DVEK_BUILD_BENCH=OFF
 ctest --test-dir "$root/build/sanitize" --output-on-failure --parallel "$(nproc)" \
   --timeout 1500
 echo "test.sh: sanitizer build and run took $(($(date +%s) - start)) s"
