@@ -74,7 +74,8 @@ std::string AllowedMethods(const std::string& path) {
   if (path == "/fill-template") {
     return "POST";
   }
-  if (path == "/vek-orbell/version" || path == "/vek-orbell/download") {
+  if (path == "/version" || path == "/download" || path == "/vek-orbell/version" ||
+      path == "/vek-orbell/download") {
     return "GET, HEAD";
   }
   return {};

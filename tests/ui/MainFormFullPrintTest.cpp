@@ -183,7 +183,7 @@ TEST_F(TMainFormFullPrintTest, AFileThatCannotBeWrittenIsAnErrorNamingItsPathAnd
   EXPECT_TRUE(Errors()[0].contains(QDir::toNativeSeparators(Output())))
       << Errors()[0].toStdString();
   // Why, in the window's language.
-  EXPECT_TRUE(Errors()[0].contains(QStringLiteral("Die Datei kann nicht geschrieben werden.")))
+  EXPECT_TRUE(Errors()[0].contains(QStringLiteral("Es ist ein Ordner.")))
       << Errors()[0].toStdString();
   EXPECT_TRUE(FDesktop.Urls().empty());
   EXPECT_TRUE(Files().isEmpty());
