@@ -4,13 +4,7 @@ namespace vek {
 
 namespace {
 
-struct TText {
-  const char* Name;
-  const char* De;
-  const char* En;
-};
-
-constexpr TText kTexts[] = {
+constexpr TCalcDocText kTexts[] = {
     {"TxtTitle", "Statische Berechnung Brüstungsanker", "Structural calculation support corbel"},
     {"TxtPage", "Seite", "Page"},
     {"TxtOf", "von", "of"},
@@ -161,20 +155,21 @@ constexpr TText kTexts[] = {
     {"TxtNo", "nein", "no"},
 };
 
-std::vector<std::pair<std::string, std::string>> Texts(bool german) {
-  std::vector<std::pair<std::string, std::string>> texts;
-  for (const TText& text : kTexts) {
-    texts.emplace_back(text.Name, german ? text.De : text.En);
-  }
-  return texts;
-}
-
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& CalcDocTexts(TCalcDocLanguage language) {
-  static const auto german = Texts(true);
-  static const auto english = Texts(false);
+  static const auto german = CalcDocTextsIn(kTexts, TCalcDocLanguage::DE);
+  static const auto english = CalcDocTextsIn(kTexts, TCalcDocLanguage::EN);
   return language == TCalcDocLanguage::DE ? german : english;
+}
+
+std::vector<std::pair<std::string, std::string>> CalcDocTextsIn(std::span<const TCalcDocText> texts,
+                                                                TCalcDocLanguage language) {
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const TCalcDocText& text : texts) {
+    shown.emplace_back(text.Name, language == TCalcDocLanguage::DE ? text.De : text.En);
+  }
+  return shown;
 }
 
 std::string CalcDocText(TCalcDocLanguage language, std::string_view name) {

@@ -3,13 +3,7 @@
 namespace vek {
 namespace {
 
-struct TText {
-  const char* Name;
-  const char* De;
-  const char* En;
-};
-
-constexpr TText kTexts[] = {
+constexpr TCalcDocText kTexts[] = {
     {"TxtCoverTitle", "Statische Berechnung", "Structural calculation"},
     {"TxtCoverSubtitle", "Brüstungsanker – Berechnung des ganzen Projekts",
      "Support corbels – calculation of the whole project"},
@@ -44,20 +38,12 @@ constexpr TText kTexts[] = {
     {"TxtStatus", "Ergebnis", "Result"},
 };
 
-std::vector<std::pair<std::string, std::string>> Texts(bool german) {
-  std::vector<std::pair<std::string, std::string>> texts;
-  for (const TText& text : kTexts) {
-    texts.emplace_back(text.Name, german ? text.De : text.En);
-  }
-  return texts;
-}
-
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& ProjectCalculationTexts(
     TCalcDocLanguage language) {
-  static const auto german = Texts(true);
-  static const auto english = Texts(false);
+  static const auto german = CalcDocTextsIn(kTexts, TCalcDocLanguage::DE);
+  static const auto english = CalcDocTextsIn(kTexts, TCalcDocLanguage::EN);
   return language == TCalcDocLanguage::DE ? german : english;
 }
 

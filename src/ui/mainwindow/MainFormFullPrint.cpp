@@ -129,6 +129,18 @@ bool WriteDocument(const QString& path, const QByteArray& pdf,
   return false;
 }
 
+// Holds a command's running flag while the command lasts, so that it cannot start twice.
+class TRunning {
+ public:
+  explicit TRunning(bool& flag) : FFlag(flag) { FFlag = true; }
+  ~TRunning() { FFlag = false; }
+  TRunning(const TRunning&) = delete;
+  TRunning& operator=(const TRunning&) = delete;
+
+ private:
+  bool& FFlag;
+};
+
 }  // namespace
 
 void TMainForm::MItemHeadPrintFullClick() {
@@ -136,11 +148,7 @@ void TMainForm::MItemHeadPrintFullClick() {
   if (FIsFullPrintRunning || project == nullptr || FSession.GetSelectedIndex() < 0) {
     return;
   }
-  FIsFullPrintRunning = true;
-  struct TDone {
-    bool& Flag;
-    ~TDone() { Flag = false; }
-  } done{FIsFullPrintRunning};
+  const TRunning running(FIsFullPrintRunning);
 
   // A position mark typed but not yet confirmed belongs in the document.
   CommitComponentEdits();
@@ -183,11 +191,7 @@ void TMainForm::MItemHeadPrintProjectClick() {
   if (FIsFullPrintRunning || project == nullptr || !IsAdminMode()) {
     return;
   }
-  FIsFullPrintRunning = true;
-  struct TDone {
-    bool& Flag;
-    ~TDone() { Flag = false; }
-  } done{FIsFullPrintRunning};
+  const TRunning running(FIsFullPrintRunning);
 
   CommitComponentEdits();
   TProjectCalculation binder;
