@@ -55,10 +55,10 @@ int DocumentPdf(const std::vector<std::string>& args, std::ostream& err, TVEKPri
   if (options.Csv || options.Xlsx) {
     const TListExport list = BuildListExport(type, project, context);
     if (options.Csv) {
-      WriteListFile(list, TListFileFormat::CSV, *options.Csv);
+      WriteListFile(list, TListFileFormat::CSV, *options.Csv, {*options.File});
     }
     if (options.Xlsx) {
-      WriteListFile(list, TListFileFormat::XLSX, *options.Xlsx);
+      WriteListFile(list, TListFileFormat::XLSX, *options.Xlsx, {*options.File});
     }
     missing = list.Missing;
   }

@@ -2,13 +2,14 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "core/OutputFile.h"
 #include "core/RegionalSettings.h"
 #include "documents/ListXlsx.h"
 #include "documents/VariableTemplate.h"
 #include "language/Language.h"
+#include "language/OutputFaultText.h"
 
 namespace vek {
 
@@ -95,38 +96,28 @@ TListExport BuildListExport(TVEKPrintType type, const TVekProject& project,
           printOut.GetMissingResults()};
 }
 
-void WriteListFile(const TListExport& list, TListFileFormat format, const std::string& path) {
+void WriteListFile(const TListExport& list, TListFileFormat format, const std::string& path,
+                   const std::vector<std::filesystem::path>& inputs) {
   if (format == TListFileFormat::CSV) {
-    WriteListCsv(list.Table, path);
+    WriteListCsv(list.Table, path, inputs);
   } else {
-    WriteListXlsx(list.Table, list.Title, path);
+    WriteListXlsx(list.Table, list.Title, path, inputs);
   }
 }
 
-void WriteListCsv(const TListTable& table, const std::string& path) {
-  const std::string content = ListCsv(table);
-  const std::filesystem::path target(path);
-  std::filesystem::path temporary = target;
-  temporary += ".part";
-  {
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) {
-      // The stream keeps no reason of its own; errno holds the system's, if any.
-      const std::error_code code(errno != 0 ? errno : EIO, std::generic_category());
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      throw EListFileError(path, code.message(), code);
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    const std::error_code code = error;
-    std::filesystem::remove(temporary, error);
-    throw EListFileError(path, code.message(), code);
+void WriteListCsv(const TListTable& table, const std::string& path,
+                  const std::vector<std::filesystem::path>& inputs) {
+  ReplaceListFile(path, ListCsv(table), inputs);
+}
+
+void ReplaceListFile(const std::string& path, std::string_view bytes,
+                     const std::vector<std::filesystem::path>& inputs) {
+  const TOutputResult written = ReplaceOutputFile(path, bytes, inputs);
+  if (!written.Ok()) {
+    const std::error_code code = written.Fault == TOutputFault::SYSTEM
+                                     ? std::error_code(written.Errno, std::generic_category())
+                                     : std::error_code();
+    throw EListFileError(path, OutputFaultText(written), code);
   }
 }
 

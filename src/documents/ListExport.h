@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -62,10 +64,19 @@ enum class TListFileFormat { CSV, XLSX };
 
 // Writes the list at `path` as CSV (WriteListCsv) or as a workbook (WriteListXlsx) whose
 // sheet is named after the list's title; throws EListFileError.
-void WriteListFile(const TListExport& list, TListFileFormat format, const std::string& path);
+// A path that is (or links to) one of `inputs`, a folder, a device or a FIFO is refused and
+// not touched; a link at the path is replaced by the file.
+void WriteListFile(const TListExport& list, TListFileFormat format, const std::string& path,
+                   const std::vector<std::filesystem::path>& inputs = {});
 
 // Writes ListCsv(table) at `path`. An existing file is replaced only by a complete one;
 // throws EListFileError.
-void WriteListCsv(const TListTable& table, const std::string& path);
+void WriteListCsv(const TListTable& table, const std::string& path,
+                  const std::vector<std::filesystem::path>& inputs = {});
+
+// Replaces the file at `path` with bytes as every output file is replaced
+// (ReplaceOutputFile); throws EListFileError with the reason in the program's language.
+void ReplaceListFile(const std::string& path, std::string_view bytes,
+                     const std::vector<std::filesystem::path>& inputs);
 
 }  // namespace vek

@@ -1,11 +1,14 @@
 #include "documents/ListXlsx.h"
 
+#include <stdlib.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace vek {
@@ -53,11 +56,28 @@ std::string SheetName(std::string name) {
   return name.empty() ? "Sheet1" : name;
 }
 
+// Removes the private folder with what it holds when the export ends, however it ends.
+struct TFolderRemoval {
+  std::string Folder;
+  ~TFolderRemoval() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder, ignored);
+  }
+};
+
 }  // namespace
 
-void WriteListXlsx(const TListTable& table, const std::string& sheet, const std::string& path) {
-  std::filesystem::path temporary(path);
-  temporary += ".part.xlsx";
+void WriteListXlsx(const TListTable& table, const std::string& sheet, const std::string& path,
+                   const std::vector<std::filesystem::path>& inputs) {
+  // The library writes a file of its own; it goes into a folder only this process uses, and
+  // its bytes then replace the output as every output is replaced.
+  std::string folder = (std::filesystem::temp_directory_path() / "vek-xlsx-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    const std::error_code code(errno, std::generic_category());
+    throw EListFileError(path, code.message(), code);
+  }
+  const TFolderRemoval removal{folder};
+  const std::filesystem::path temporary = std::filesystem::path(folder) / "list.xlsx";
   const std::string temporaryName = temporary.string();
   lxw_workbook* workbook = workbook_new(temporaryName.c_str());
   if (workbook == nullptr) {
@@ -106,17 +126,15 @@ void WriteListXlsx(const TListTable& table, const std::string& sheet, const std:
     const std::error_code code = closed == LXW_ERROR_CREATING_XLSX_FILE && errno != 0
                                      ? std::error_code(errno, std::generic_category())
                                      : std::error_code();
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
     throw EListFileError(path, code ? code.message() : lxw_strerror(closed), code);
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    const std::error_code code = error;
-    std::filesystem::remove(temporary, error);
+  std::ifstream in(temporary, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in && !in.eof()) {
+    const std::error_code code(EIO, std::generic_category());
     throw EListFileError(path, code.message(), code);
   }
+  ReplaceListFile(path, bytes, inputs);
 }
 
 }  // namespace vek

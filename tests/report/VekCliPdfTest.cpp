@@ -69,7 +69,7 @@ QByteArray ReadBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-TEST(VekCliPdf, AnOutputThatIsTheProjectOrNoRegularFileIsRefusedAndNothingIsTouched) {
+TEST(VekCliPdf, AnOutputThatIsTheProjectOrNoRegularFileIsRefusedAndNothingIsTouchedInEveryFormat) {
   QTemporaryDir dir;
   const QString project = dir.filePath("p.vek");
   WriteProject(project, 1);
@@ -87,11 +87,13 @@ TEST(VekCliPdf, AnOutputThatIsTheProjectOrNoRegularFileIsRefusedAndNothingIsTouc
   };
   for (const auto& c : cases) {
     for (const char* command : {"parts-list", "tender-text"}) {
-      SCOPED_TRACE(std::string(command) + " " + c.Output.toStdString());
-      const TRun run = RunCli({command, project, "--pdf", c.Output, "--lang", "en"});
-      EXPECT_EQ(run.Code, 1);
-      EXPECT_TRUE(run.Err.contains(c.Reason)) << run.Err.toStdString();
-      EXPECT_EQ(ReadBytes(project), original);
+      for (const char* option : {"--pdf", "--csv", "--xlsx"}) {
+        SCOPED_TRACE(std::string(command) + " " + option + " " + c.Output.toStdString());
+        const TRun run = RunCli({command, project, option, c.Output, "--lang", "en"});
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_TRUE(run.Err.contains(c.Reason)) << run.Err.toStdString();
+        EXPECT_EQ(ReadBytes(project), original);
+      }
     }
   }
   EXPECT_TRUE(QFileInfo(dir.filePath("link.vek")).isSymLink());

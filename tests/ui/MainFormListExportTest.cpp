@@ -180,8 +180,10 @@ TEST_F(TMainFormListExportTest, AFailedWriteSaysWhatAndWhereAndLeavesWhatWasTher
   OpenSample();
   // A folder stands where the file should go, and a folder that does not exist.
   ASSERT_TRUE(QDir(FDir.path()).mkpath(QStringLiteral("taken.csv/inside")));
-  const QString paths[] = {InDir("taken.csv"), InDir("missing/parts.xlsx")};
-  for (const QString& path : paths) {
+  const std::pair<QString, QString> cases[] = {
+      {InDir("taken.csv"), QStringLiteral("Es ist ein Ordner.")},
+      {InDir("missing/parts.xlsx"), QStringLiteral("Der Ordner existiert nicht.")}};
+  for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path.toStdString());
     FMessages.Clear();
     FMessages.PushAnswer(TMessageBoxAction::mbaYes);
@@ -192,7 +194,7 @@ TEST_F(TMainFormListExportTest, AFailedWriteSaysWhatAndWhereAndLeavesWhatWasTher
     ASSERT_EQ(Errors().size(), 1U);
     EXPECT_TRUE(Errors()[0].contains(QDir::toNativeSeparators(path))) << Errors()[0].toStdString();
     EXPECT_TRUE(Errors()[0].contains(QString::fromStdString(Language().PrintL("RPartsList"))));
-    EXPECT_TRUE(Errors()[0].contains("Dateifehler")) << "the reason in the user's language";
+    EXPECT_TRUE(Errors()[0].contains(reason)) << Errors()[0].toStdString();
     EXPECT_TRUE(Informations().empty());
   }
   EXPECT_TRUE(QFileInfo(InDir("taken.csv/inside")).isDir());

@@ -33,18 +33,9 @@ QString Extension(TListFileFormat format) {
   return format == TListFileFormat::CSV ? QStringLiteral("csv") : QStringLiteral("xlsx");
 }
 
-// Why a list could not be written, in the user's language where the system's code says.
+// Why a list could not be written: the writer gives it in the user's language already.
 QString ReasonText(const EListFileError& error) {
-  const std::error_condition condition = error.Code().default_error_condition();
-  if (condition == std::errc::permission_denied ||
-      condition == std::errc::operation_not_permitted ||
-      condition == std::errc::read_only_file_system) {
-    return Composed("FilePermissionsError", {});
-  }
-  if (condition == std::errc::no_space_on_device) {
-    return Composed("FileResourceError", {});
-  }
-  return Composed("FileOtherError", {QString::fromLocal8Bit(error.Reason().c_str())});
+  return QString::fromStdString(error.Reason());
 }
 
 }  // namespace
@@ -120,7 +111,7 @@ void TMainForm::ExportList(TVEKPrintType type, TListFileFormat format) {
   const QString formatName = extension.toUpper();
   try {
     const TBusyCursor busy;
-    WriteListFile(list, format, QFile::encodeName(path).toStdString());
+    WriteListFile(list, format, QFile::encodeName(path).toStdString(), {FSession.GetFileName()});
   } catch (const EListFileError& error) {
     MessageService().ShowError(Composed(
         "ListExportNotWritten", {title, QDir::toNativeSeparators(path), ReasonText(error)}));
