@@ -1,5 +1,6 @@
 #include "project/DisplayText.h"
 
+#include "core/Utf8.h"
 #include "language/Language.h"
 
 namespace vek {
@@ -7,32 +8,6 @@ namespace vek {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
-
-// The length of the UTF-8 sequence at the start of Text, or 0 when it is none.
-std::size_t SequenceLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  if (lead < 0x80) {
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) {
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      return 0;
-    }
-  }
-  return length;
-}
 
 void AppendHexByte(std::string& out, const char* prefix, unsigned char byte) {
   out += prefix;
@@ -42,7 +17,7 @@ void AppendHexByte(std::string& out, const char* prefix, unsigned char byte) {
 
 // Appends one character (or one stray byte) escaped; answers the bytes it took.
 std::size_t AppendEscaped(std::string& out, std::string_view text) {
-  const std::size_t length = SequenceLength(text);
+  const std::size_t length = Utf8SequenceLength(text);
   const auto lead = static_cast<unsigned char>(text[0]);
   if (length == 0) {
     AppendHexByte(out, "\\x", lead);
